@@ -1,0 +1,17 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/detail/life_cycle.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool enabled) {
+  _enabled = enabled;
+  if (_owner) Use<LifeCycle>().Settle(*this);
+}
+
+void Component::Destroy() { Use<LifeCycle>().Doom(*this); }
+
+bool Component::CanRunRoutines() const { return _owner && _owner->IsActive(); }
+
+}  // namespace engine

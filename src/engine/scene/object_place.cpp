@@ -1,0 +1,55 @@
+// An object's place in space. The world place is worked out when it is asked for.
+#include "engine/scene/object.h"
+
+namespace engine {
+
+Object& Object::SetLocalPosition(Vec3 position) {
+  if (std::exchange(_localPosition, position) != position) MarkMoved();
+  return *this;
+}
+
+Object& Object::SetLocalRotation(Quat rotation) {
+  if (std::exchange(_localRotation, rotation) != rotation) MarkMoved();
+  return *this;
+}
+
+Object& Object::SetLocalScale(Vec3 scale) {
+  if (std::exchange(_localScale, scale) != scale) MarkMoved();
+  return *this;
+}
+
+Object& Object::SetPosition(Vec3 position) {
+  return SetLocalPosition(_parent ? _parent->ToLocal(position) : position);
+}
+
+Object& Object::SetRotation(Quat rotation) {
+  return SetLocalRotation(_parent ? glm::normalize(glm::conjugate(_parent->Rotation()) * rotation)
+                                  : rotation);
+}
+
+Vec3 Object::ToLocal(Vec3 worldPoint) const {
+  const Vec3 inParent = _parent ? _parent->ToLocal(worldPoint) : worldPoint;
+  Vec3 point = glm::conjugate(_localRotation) * (inParent - _localPosition);
+  for (int i = 0; i < 3; ++i) point[i] = _localScale[i] == 0 ? 0 : point[i] / _localScale[i];
+  return point;
+}
+
+void Object::MarkMoved() {
+  // Everything below a moved object is marked already.
+  if (std::exchange(_moved, true)) return;
+  for (const auto& component : _components) {
+    if (!(component->_ignoredHooks & Component::MovedHook)) component->OnMoved();
+  }
+  for (Object* child : _children) child->MarkMoved();
+}
+
+void Object::UpdateWorld() const {
+  _world = {Compose(_localPosition, _localRotation, _localScale), _localRotation, _localScale};
+  if (_parent) {
+    const WorldPlace& above = _parent->World();
+    _world = {above.matrix * _world.matrix, above.rotation * _localRotation, above.scale * _localScale};
+  }
+  _moved = false;
+}
+
+}  // namespace engine

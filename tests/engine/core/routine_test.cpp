@@ -1,0 +1,83 @@
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class RoutineTest : public EngineTest {
+ protected:
+  Routine Count(Wait wait) {
+    for (;;) {
+      co_await wait;
+      ++count;
+    }
+  }
+  Routine StopSelf() {
+    co_await NextFrame();
+    started.Stop();
+    ++count;
+    co_await NextFrame();
+    ++count;
+  }
+  Routine Fail() {
+    co_await NextFrame();
+    throw std::runtime_error("broken");
+  }
+  Routine Nest() {
+    co_await Until([this] { return count > 0; });
+    ++count;
+    co_await Fail();
+    ++count;
+  }
+
+  Component& owner = Object::Spawn("owner").Add<Component>();
+  RoutineHandle started;
+  int count = 0;
+};
+
+TEST_F(RoutineTest, EachWaitKeepsItsPace) {
+  const struct {
+    Wait wait;
+    int inASecond, inAPausedSecond;
+  } cases[] = {{NextFrame(), 60, 60},   {Frames(3), 20, 20},    {EndOfFrame(), 60, 60},
+               {PhysicsStep(), 50, 0},  {Seconds(0.01), 60, 0}, {Seconds(0.25f), 4, 0},
+               {RealSeconds(0.5), 2, 2}};
+  for (const auto& c : cases) {
+    owner.StartRoutine(Count(c.wait));
+    for (const bool paused : {false, true}) {
+      count = 0;
+      Use<Clock>().SetTimeScale(paused ? 0 : 1);
+      RunSeconds(1);
+      EXPECT_EQ(count, paused ? c.inAPausedSecond : c.inASecond) << &c - cases;
+    }
+    owner.StopAllRoutines();
+  }
+}
+
+TEST_F(RoutineTest, StopsWithItsObjectButNotWithItsComponent) {
+  started = owner.StartRoutine(Count(NextFrame()));
+  owner.SetEnabled(false);
+  RunFrames(2);
+  owner.Owner().SetActive(false).SetActive(true);
+  RunFrames(2);
+  EXPECT_EQ(count, 2);
+  EXPECT_FALSE(started);
+}
+
+TEST_F(RoutineTest, OneThatStopsItselfRunsToItsNextWait) {
+  started = owner.StartRoutine(StopSelf());
+  RunFrames(4);
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(RoutineTest, AnErrorEndsTheRoutineAndThoseWaitingOnIt) {
+  started = owner.StartRoutine(Nest());
+  RunFrames(3);
+  EXPECT_EQ(count++, 0);
+  RunFrames(4);
+  EXPECT_EQ(count, 2);
+  EXPECT_FALSE(started);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("broken"));
+}
+
+}  // namespace
+}  // namespace engine

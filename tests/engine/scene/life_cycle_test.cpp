@@ -1,0 +1,140 @@
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Journal = std::shared_ptr<std::vector<std::string>>;
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(Journal journal) : _journal(std::move(journal)) {}
+  void Note(const std::string& what) { _journal->push_back(Owner().Name() + " " + what); }
+
+  Handle<Recorder> partner;
+  Event<> poked;
+  std::function<void()> onFrame;
+
+ private:
+  void OnCreate() override { Note("created"); }
+  void OnEnable() override { Note("enabled"); }
+  void OnStart() override { Note("started"); }
+  void OnDisable() override { Note("disabled"); }
+  void OnDestroy() override { Note("destroyed"); }
+  void OnFrame() override {
+    if (onFrame) onFrame();
+  }
+  Journal _journal;
+};
+
+class LifeCycleTest : public EngineTest {
+ protected:
+  Recorder& Spawn(const std::string& name, Handle<Object> parent = {}) {
+    return Object::Spawn(name, std::move(parent)).Add<Recorder>(journal);
+  }
+  std::vector<std::string> Notes() { return std::exchange(*journal, {}); }
+  Journal journal = std::make_shared<std::vector<std::string>>();
+};
+
+TEST_F(LifeCycleTest, ASceneIsCreatedWholeBeforeAnyOfItIsEnabledOrStarted) {
+  Use<Scenes>().Register("level", [this](Scene& scene) {
+    scene.AddRoot("a").Add<Recorder>(journal);
+    scene.AddRoot("off").SetActive(false).Add<Recorder>(journal);
+    scene.AddRoot("b").Add<Recorder>(journal);
+  });
+  Use<Scenes>().Load("level");
+  RunFrames(2);
+  EXPECT_THAT(Notes(),
+              ElementsAre("a created", "b created", "a enabled", "b enabled", "a started", "b started"));
+  EXPECT_FALSE(FindObject("off"));
+
+  Object& a = RequireObject("a");
+  a.SetActive(false);
+  EXPECT_EQ(FindComponent<Recorder>()->Owner().Name(), "b");
+  a.SetActive(true);
+  RunFrames(1);
+  EXPECT_THAT(Notes(), ElementsAre("a disabled", "a enabled"));
+}
+
+TEST_F(LifeCycleTest, AnObjectDestroyedInItsOwnCallbackLastsToTheEndOfTheFrame) {
+  const Handle<Recorder> recorder = Spawn("a");
+  recorder->onFrame = [&] {
+    recorder->Owner().Destroy();
+    recorder->Note("still here");
+  };
+  RunFrames(2);
+  EXPECT_THAT(Notes(), ElementsAre("a created", "a enabled", "a started", "a still here", "a disabled",
+                                   "a destroyed"));
+  Spawn("takes the freed slot");
+  EXPECT_FALSE(recorder);
+  EXPECT_THROW(recorder->Note("gone"), EmptyHandleError);
+}
+
+TEST_F(LifeCycleTest, AnExceptionEndsOnlyItsOwnCall) {
+  int frames = 0;
+  Spawn("a").onFrame = [] { throw std::runtime_error("broken"); };
+  Spawn("b").onFrame = [&] { ++frames; };
+  RunFrames(1);
+  EXPECT_EQ(frames, 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(LifeCycleTest, ACopyPointsInnerReferencesAtItselfAndKeepsOuterOnes) {
+  Recorder& outside = Spawn("outside");
+  Recorder& top = Spawn("top");
+  Recorder& inner = Spawn("inner", top.Owner());
+  top.partner = inner;
+  inner.partner = outside;
+  top.poked.Bind(inner, &Recorder::Note, "poked");
+  top.poked.Subscribe(outside, [&] { outside.Note("heard"); });
+
+  Object& copy = top.Owner().Copy();
+  copy.Child("inner").SetName("inner copy");
+  Notes();
+  copy.Require<Recorder>().poked.Raise();
+  EXPECT_THAT(Notes(), ElementsAre("inner copy poked"));
+  EXPECT_EQ(copy.Require<Recorder>().partner->Owner().Name(), "inner copy");
+  EXPECT_EQ(copy.Require<Recorder>().partner->partner.Peek(), &outside);
+  EXPECT_EQ(top.partner.Peek(), &inner);
+}
+
+TEST_F(LifeCycleTest, ASingleLoadSparesOnlyKeptObjectsAndSilencesLateCallbacks) {
+  Use<Scenes>().Register("next", [](Scene& scene) { scene.AddRoot("new"); });
+  Recorder& kept = Spawn("kept");
+  Recorder& lost = Spawn("lost");
+  Use<Scenes>().KeepAcrossLoads(kept.Owner());
+  kept.poked.Subscribe(lost, [&] { lost.Note("heard"); });
+  auto lateAnswer = WhileAlive(lost, [&] { lost.Note("answered"); });
+
+  const auto load = Use<Scenes>().LoadAsync("next");
+  load->allowActivation = false;
+  RunFrames(5);
+  EXPECT_FALSE(load->isDone);
+  load->allowActivation = true;
+  Notes();
+  RunFrames(1);
+  kept.poked.Raise();
+  runtime->Main().Post(lateAnswer);
+  RunFrames(1);
+
+  EXPECT_THAT(Notes(), ElementsAre("lost disabled", "lost destroyed"));
+  EXPECT_TRUE(FindObject("kept") && FindObject("new"));
+  EXPECT_EQ(Use<Scenes>().Active().Name(), "next");
+}
+
+TEST_F(LifeCycleTest, ANewParentKeepsThePlaceInTheWorld) {
+  Object& parent =
+      Object::Spawn("parent").SetPosition({5, 0, 0}).SetRotation(Euler(0, 0, -90)).SetLocalScale(2);
+  Object& child = parent.AddChild("child", {0, 1, 0});
+  EXPECT_LT(Distance(child.Position(), Vec3{7, 0, 0}), 1e-5);
+  child.SetParent(nullptr);
+  EXPECT_LT(Distance(child.LocalPosition(), Vec3{7, 0, 0}), 1e-5);
+  EXPECT_NEAR(EulerAngles(child.Rotation()).z, 270, 1e-3);
+  EXPECT_LT(Distance(child.SetParent(parent).LocalPosition(), Vec3{0, 1, 0}), 1e-5);
+  EXPECT_EQ(child.LocalScale(), Vec3{1});
+  EXPECT_LT(Distance(EulerAngles(Euler(31, 48, -21)), Vec3{31, 48, 339}), 1e-3);
+}
+
+}  // namespace
+}  // namespace engine
