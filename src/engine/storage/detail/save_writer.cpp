@@ -1,0 +1,72 @@
+#include "engine/storage/detail/save_writer.h"
+
+#include <utility>
+
+#include "engine/storage/files.h"
+
+namespace engine {
+
+SaveWriter::SaveWriter(std::function<void(const std::exception&)> onFailure)
+    : _onFailure(std::move(onFailure)), _thread(&SaveWriter::Work, this) {}
+
+SaveWriter::~SaveWriter() {
+  Flush();
+  {
+    const std::lock_guard lock(_mutex);
+    _closing = true;
+  }
+  _changed.notify_all();
+  _thread.join();
+}
+
+void SaveWriter::Put(const std::filesystem::path& path, std::optional<std::string> bytes) {
+  const std::lock_guard lock(_mutex);
+  _waiting[path] = std::move(bytes);
+  _changed.notify_all();
+}
+
+void SaveWriter::Flush() {
+  std::unique_lock lock(_mutex);
+  const auto idle = [this] { return !_busy && _waiting.empty(); };
+  _changed.wait(lock, idle);
+  _waiting.merge(_failed);
+  _changed.notify_all();
+  _changed.wait(lock, idle);
+}
+
+void SaveWriter::Work() {
+  std::unique_lock lock(_mutex);
+  for (;;) {
+    _changed.wait(lock, [this] { return _closing || !_waiting.empty(); });
+    if (_closing) return;
+    Files files = std::exchange(_waiting, {});
+    files.merge(std::exchange(_failed, {}));
+    _busy = true;
+    lock.unlock();
+    files = Write(std::move(files));
+    lock.lock();
+    _failed = std::move(files);
+    _busy = false;
+    _changed.notify_all();
+  }
+}
+
+SaveWriter::Files SaveWriter::Write(Files files) const {
+  Files failed;
+  for (auto& [path, bytes] : files) {
+    try {
+      if (bytes) {
+        ReplaceFile(path, *bytes);
+      } else {
+        std::filesystem::remove(BackupOf(path));
+        std::filesystem::remove(path);
+      }
+    } catch (const std::exception& error) {
+      _onFailure(error);
+      failed.emplace(path, std::move(bytes));
+    }
+  }
+  return failed;
+}
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "game/localization/localized_texts.h"
+
+namespace dorvane {
+namespace {
+
+constexpr UiTexts Ui{
+    .Fonts = "Custom",
+    .Loading = "LOADING",
+    .Level = "LEVEL",
+    .Score = "SCORE",
+    .Skip = "SKIP",
+    .Settings = "SETTINGS",
+    .Sound = "SOUND",
+    .Vibration = "VIBRATION",
+    .Get = "GET",
+    .Next = "NEXT",
+    .Complete = "COMPLETE",
+    .ComingSoon = "Coming soon",
+    .RemoveAds = "NO ADS",
+    .NotNow = "NOT NOW",
+    .RateUs = "RATE US",
+    .WantToExitQ = "DO YOU WANT TO EXIT?",
+    .LevelCompleted = "LEVEL COMPLETED",
+    .LevelFailed = "LEVEL FAILED",
+    .TapToContinue = "TAP TO CONTINUE",
+    .Shop = "SHOP",
+    .LoveThisGameQ = "DO YOU LOVE OUR GAME?\n Please rate us!",
+    .MoreInformation = "MORE INFO",
+    .Yes = "YES",
+    .No = "NO",
+    .RestartQ = "RESTART?",
+    .RestorePurchases = "RESTORE PURCHASES",
+    .NoThanks = "NO, THANKS",
+    .Pause = "PAUSE",
+    .MainMenu = "MAIN MENU",
+    .Play = "PLAY",
+    .ThanksForInstalling = "Thanks for installing!",
+    .GDPR_1 =
+        "Here at TOLVENIX LTD we respect and value your privacy and data security and we would like to get "
+        "your consent on processing your game data to show you only relevant ads. You can check in detail "
+        "how we use your data by pressing \"more information\"",
+    .GDPR_2 =
+        "I agree to the terms of TOLVENIX LTD and their partners, and I confirm that I am at least 16 years "
+        "old or I have my guardians permission",
+    .DataProtection = "Data protection",
+    .AcceptTerms =
+        "Your privacy is our concern. We intend to provide transparency and ensure user privacy. Please "
+        "learn more about how we process the data that can be obtained about you or your device. By "
+        "continuing you confirm that you are over 16 years old and you confirm that you acknowledge and "
+        "accept our <#0059FF><link=\"id_1\">Privacy Policy</link></color>",
+    .Accept = "ACCEPT",
+    .Welcome = "WELCOME",
+    .ChestRoom = "CHEST ROOM",
+    .SpecialPrize = "SPECIAL PRIZE",
+    .GetThreeKey = "GET +3",
+    .UnlockRandom = "UNLOCK RANDOM",
+    .FreeGift = "FREE\nGIFT",
+    .Open = "OPEN",
+    .PickUp = "PICK UP",
+    .Continue = "CONTINUE",
+    .PrivacyNotice = "PRIVACY NOTICE",
+    .DailyMissions = "MISSIONS",
+    .CompleteDailyMissionsToGetItems = "COMPLETE DAILY MISSIONS TO GET THESE ITEMS",
+    .DailyBonus = "DAILY BONUS",
+    .Day = "DAY",
+    .YourReward = "YOUR REWARD",
+    .Claim = "CLAIM",
+    .OfferLimit = "LIMITED OFFER. ENDS IN:",
+    .BlackFriday = "BLACK FRIDAY",
+    .CyberMonday = "& CYBER MONDAY",
+    .SomethingWrong = "SOMETHING WENT WRONG! PLEASE TRY AGAIN",
+    .OneThousandCrystallEveryDay = "100 000 crystals everyday",
+    .AccessToAllBlade = "UNLOCK ALL BLADES",
+    .UniqueAllSkins = "UNLOCK ALL VIP SKINS",
+    .RestartLevelWithoutAds = "FREE LEVEL RESTART",
+    .NoAllAds = "NO ADS",
+    .FreeTrialVersion = "FREE 3-DAY TRIAL, THEN",
+    .Week = "WEEK",
+    .SubscribeNow = "SUBSCRIBE NOW",
+    .TermsOfSubscription = "SUBSCRIPTION TERMS:",
+    .MainTextOfTerms =
+        "VIP Membership access offers a weekly subscription, you will have a 3-days FREE trial period, after "
+        "this period you will be charged %price%. Subscription automatically renews unless auto-renew is "
+        "turned off in account settings at least 24-hours before the end of the current period. Payment is "
+        "charged to your %storeAccount%. Your account will be charged for renewal within 24-hours prior to "
+        "the end of the current period. Unused portion of free trial is forfeited after a purchase. By "
+        "joining you accept: %privacyPolicy%.",
+    .PrivacyPolicy = "PRIVACY POLICY",
+    .Upgrade = "UPGRADE",
+    .VipStore = "VIP STORE",
+    .TapToStart = "TAP TO START",
+    .Restart = "RESTART",
+    .Terms = "TERMS OF SERVICE",
+};
+
+constexpr GameTexts Game{
+    .Characters = "CHARACTERS",
+    .Swords = "SWORDS",
+    .CompleteLevels = "COMPLETE LEVELS",
+    .RescueHostages = "RESCUE HOSTAGES",
+    .CollectKeys = "COLLECT KEYS",
+    .PerformFrontFlip = "PERFORM FRONT FLIP",
+    .CollectGems = "COLLECT GEMS",
+    .CompleteAllMissions = "COMPLETE ALL MISSIONS",
+    .StabPlatfom = "STAB THE PLATFORM",
+    .Stabbed = "Stabbed",
+    .Great = "Great",
+    .Awesome = "Awesome",
+    .Super = "Super",
+    .Rescued = "Rescued",
+    .HoldToGrowReleaseToFall = "TAP & HOLD TO GROW, RELEASE TO FALL",
+    .CompleteLevelFor3stars = "COMPLETE LEVEL WITH THREE STARS",
+    .Blades = "BLADES",
+    .BladeStore = "BLADE STORE",
+    .ExitTheStore = "EXIT STORE",
+    .BestPrize = "BEST PRIZE",
+    .ChooseYourBlade = "CHOOSE A BLADE",
+    .YouPlayedBetterThan = "YOU PLAYED BETTER THAN",
+    .Free = "FREE",
+    .Watch = "WATCH",
+    .WatchToUnlock = "WATCH ADS TO UNLOCK",
+    .Tavrin = "TAVRIN",
+    .Knight = "KNIGHT",
+    .Soldier = "SOLDIER",
+    .Samurai = "SAMURAI",
+    .Spy = "SPY",
+    .Astronaut = "ASTRONAUT",
+    .Win100crystall = "WIN 100,000 CRYSTALS",
+    .VipLevel = "BONUS LEVEL",
+    .MissionComplete = "MISSION COMPLETED",
+    .WantToBuyForAdvertising = "WANT TO BUY FOR ADVERTISING?",
+    .Economy = "SAVE",
+    .DisableAdvertising = "TURN ADS OFF",
+    .Buy = "BUY",
+    .TurnOff = "TURN OFF",
+    .ForOnly = "ONLY FOR",
+    .Superhero = "SUPERHERO",
+    .Vampire = "VAMPIRE",
+    .Monk = "MONK",
+    .Druid = "DRUID",
+    .Dj = "DJ",
+    .MetalMan = "METALMAN",
+    .WingsMan = "WINGSMAN",
+    .Pirate = "PIRATE",
+    .Policeman = "POLICEMAN",
+    .NoAdsBundle = "NO ADS BUNDLE",
+    .GetIt = "GET IT!",
+    .RemoveForcedADS = "REMOVE FORCED ADS",
+    .Reset = "RESET",
+    .Exit = "EXIT",
+    .Sale = "SALE",
+    .WantToReplay = "WANT TO REPLAY?",
+    .Days = "DAYS",
+    .SubscriptionOfferNoAds =
+        "ONE PURCHASE TURNS OFF THE ADVERTISEMENT FOREVER - IT ACTS WITHOUT VIP SUBSCRIPTION",
+    .SubscriptionOfferGems = "SPEND A HUGE NUMBER OF RESOURCES AT YOUR DISCRETION",
+    .SubscriptionOfferAllBlades = "CUT THE CUBES WITH ANY BLADE FROM THE SET",
+    .SubscriptionOfferAllSkins = "CHANGE THEM AT ANY TIME AND USE HOW YOU WANT",
+    .SubscriptionOfferRestart = "TO RESTART THE LEVEL, YOU DO NOT NEED TO WATCH ADVERTISING",
+    .Blade = "BLADE",
+    .VipSkin = "VIP SKIN",
+    .NoAdsOffer = "NO ADS OFFER",
+};
+
+}  // namespace
+
+constexpr ILocalizedUI EnglishL10N{Ui};
+constexpr ILocalizedGame EnglishGameL10N{EnglishL10N, Game};
+
+}  // namespace dorvane

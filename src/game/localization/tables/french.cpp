@@ -1,0 +1,170 @@
+#include "game/localization/localized_texts.h"
+
+namespace dorvane {
+namespace {
+
+constexpr UiTexts Ui{
+    .Fonts = "Custom",
+    .Loading = "CHARGEMENT",
+    .Level = "NIVEAU",
+    .Score = "SCORE",
+    .Skip = "PASSER",
+    .Settings = "RÉGLAGES",
+    .Sound = "SON",
+    .Vibration = "VIBRATIONS",
+    .Get = "OBTENIR",
+    .Next = "SUIVANT",
+    .Complete = "TERMINÉ",
+    .ComingSoon = "Bientôt disponible",
+    .RemoveAds = "SANS PUB",
+    .NotNow = "PLUS TARD",
+    .RateUs = "NOTEZ-NOUS",
+    .WantToExitQ = "VOULEZ-VOUS QUITTER\u00A0?",
+    .LevelCompleted = "NIVEAU RÉUSSI",
+    .LevelFailed = "NIVEAU ÉCHOUÉ",
+    .TapToContinue = "TOUCHEZ POUR CONTINUER",
+    .Shop = "BOUTIQUE",
+    .LoveThisGameQ = "VOUS AIMEZ NOTRE JEU\u00A0?\n Donnez-nous une note\u00A0!",
+    .MoreInformation = "PLUS D'INFOS",
+    .Yes = "OUI",
+    .No = "NON",
+    .RestartQ = "RECOMMENCER\u00A0?",
+    .RestorePurchases = "RESTAURER LES ACHATS",
+    .NoThanks = "NON, MERCI",
+    .Pause = "PAUSE",
+    .MainMenu = "MENU PRINCIPAL",
+    .Play = "JOUER",
+    .ThanksForInstalling = "Merci d'avoir installé le jeu\u00A0!",
+    .GDPR_1 =
+        "Chez TOLVENIX LTD, nous respectons votre vie privée et la sécurité de vos données, et nous "
+        "souhaitons obtenir votre accord pour traiter vos données de jeu afin de ne vous montrer que des "
+        "publicités pertinentes. Pour savoir comment nous utilisons vos données, appuyez sur «\u00A0Plus "
+        "d'infos\u00A0»",
+    .GDPR_2 =
+        "J'accepte les conditions de TOLVENIX LTD et de ses partenaires, et je confirme avoir au moins "
+        "16\u00A0ans ou l'autorisation de mon responsable légal",
+    .DataProtection = "Protection des données",
+    .AcceptTerms =
+        "Votre vie privée nous tient à cœur. Nous voulons être transparents et protéger vos données. "
+        "Découvrez comment nous traitons les données pouvant être recueillies sur vous ou votre appareil. En "
+        "continuant, vous confirmez avoir plus de 16\u00A0ans, et avoir lu et accepté notre "
+        "<#0059FF><link=\"id_1\">Politique de confidentialité</link></color>",
+    .Accept = "ACCEPTER",
+    .Welcome = "BIENVENUE",
+    .ChestRoom = "SALLE DES COFFRES",
+    .SpecialPrize = "PRIX SPÉCIAL",
+    .GetThreeKey = "OBTENIR +3",
+    .UnlockRandom = "DÉBLOQUER AU HASARD",
+    .FreeGift = "CADEAU\nGRATUIT",
+    .Open = "OUVRIR",
+    .PickUp = "RÉCUPÉRER",
+    .Continue = "CONTINUER",
+    .PrivacyNotice = "AVIS DE CONFIDENTIALITÉ",
+    .DailyMissions = "MISSIONS",
+    .CompleteDailyMissionsToGetItems = "TERMINEZ LES MISSIONS DU JOUR POUR OBTENIR CES OBJETS",
+    .DailyBonus = "BONUS QUOTIDIEN",
+    .Day = "JOUR",
+    .YourReward = "VOTRE RÉCOMPENSE",
+    .Claim = "RÉCUPÉRER",
+    .OfferLimit = "LIMITED OFFER. ENDS IN:",
+    .BlackFriday = "BLACK FRIDAY",
+    .CyberMonday = "& CYBER MONDAY",
+    .SomethingWrong = "UNE ERREUR EST SURVENUE! VEUILLEZ RÉESSAYER",
+    .OneThousandCrystallEveryDay = "100 000 cristaux par jour",
+    .AccessToAllBlade = "DÉBLOQUEZ TOUTES LES LAMES",
+    .UniqueAllSkins = "DÉBLOQUEZ TOUS LES SKINS VIP",
+    .RestartLevelWithoutAds = "NIVEAU À REJOUER GRATUITEMENT",
+    .NoAllAds = "SANS PUB",
+    .FreeTrialVersion = "3 JOURS D'ESSAI GRATUIT, PUIS",
+    .Week = "SEMAINE",
+    .SubscribeNow = "S'ABONNER",
+    .TermsOfSubscription = "CONDITIONS D'ABONNEMENT\u00A0:",
+    .MainTextOfTerms =
+        "L'accès VIP est un abonnement hebdomadaire avec 3 jours d'essai GRATUIT, après lesquels %price% "
+        "vous seront facturés. L'abonnement se renouvelle automatiquement, sauf si le renouvellement est "
+        "désactivé dans les réglages du compte au moins 24 heures avant la fin de la période en cours. Le "
+        "paiement est débité de votre %storeAccount%. Le renouvellement est facturé dans les 24 heures "
+        "précédant la fin de la période en cours. Toute partie inutilisée de l'essai gratuit est perdue "
+        "après un achat. En vous abonnant, vous acceptez\u00A0: %privacyPolicy%.",
+    .PrivacyPolicy = "POLITIQUE DE CONFIDENTIALITÉ",
+    .Upgrade = "AMÉLIORER",
+    .VipStore = "BOUTIQUE VIP",
+    .TapToStart = "TOUCHEZ POUR COMMENCER",
+    .Restart = "RECOMMENCER",
+    .Terms = "CONDITIONS D'UTILISATION",
+};
+
+constexpr GameTexts Game{
+    .Characters = "PERSONNAGES",
+    .Swords = "ÉPÉES",
+    .CompleteLevels = "TERMINEZ DES NIVEAUX",
+    .RescueHostages = "LIBÉREZ DES OTAGES",
+    .CollectKeys = "RAMASSEZ DES CLÉS",
+    .PerformFrontFlip = "FAITES UN SALTO AVANT",
+    .CollectGems = "RAMASSEZ DES GEMMES",
+    .CompleteAllMissions = "TERMINEZ TOUTES LES MISSIONS",
+    .StabPlatfom = "PLANTEZ LA LAME DANS LA PLATEFORME",
+    .Stabbed = "Planté",
+    .Great = "Génial",
+    .Awesome = "Incroyable",
+    .Super = "Super",
+    .Rescued = "Libéré",
+    .HoldToGrowReleaseToFall = "MAINTENEZ POUR GRANDIR, RELÂCHEZ POUR TOMBER",
+    .CompleteLevelFor3stars = "TERMINEZ UN NIVEAU AVEC TROIS ÉTOILES",
+    .Blades = "LAMES",
+    .BladeStore = "BOUTIQUE DE LAMES",
+    .ExitTheStore = "QUITTER LA BOUTIQUE",
+    .BestPrize = "GROS LOT",
+    .ChooseYourBlade = "CHOISISSEZ UNE LAME",
+    .YouPlayedBetterThan = "VOUS AVEZ FAIT MIEUX QUE",
+    .Free = "GRATUIT",
+    .Watch = "REGARDER",
+    .WatchToUnlock = "REGARDEZ DES PUBS POUR DÉBLOQUER",
+    .Tavrin = "TAVRIN",
+    .Knight = "CHEVALIER",
+    .Soldier = "SOLDAT",
+    .Samurai = "SAMOURAÏ",
+    .Spy = "ESPION",
+    .Astronaut = "ASTRONAUTE",
+    .Win100crystall = "GAGNEZ 100 000 CRISTAUX",
+    .VipLevel = "NIVEAU BONUS",
+    .MissionComplete = "MISSION ACCOMPLIE",
+    .WantToBuyForAdvertising = "L'OBTENIR CONTRE UNE PUB ?",
+    .Economy = "ENREGISTRER",
+    .DisableAdvertising = "DÉSACTIVER LES PUBS",
+    .Buy = "ACHETER",
+    .TurnOff = "DÉSACTIVER",
+    .ForOnly = "POUR SEULEMENT",
+    .Superhero = "SUPER-HÉROS",
+    .Vampire = "VAMPIRE",
+    .Monk = "MOINE",
+    .Druid = "DRUIDE",
+    .Dj = "DJ",
+    .MetalMan = "HOMME DE MÉTAL",
+    .WingsMan = "HOMME AILÉ",
+    .Pirate = "PIRATE",
+    .Policeman = "POLICIER",
+    .NoAdsBundle = "PACK SANS PUB",
+    .GetIt = "JE PRENDS !",
+    .RemoveForcedADS = "SUPPRIMEZ LES PUBS IMPOSÉES",
+    .Reset = "RÉINITIALISER",
+    .Exit = "QUITTER",
+    .Sale = "PROMO",
+    .WantToReplay = "Voulez-vous rejouer ?",
+    .Days = "JOURS",
+    .SubscriptionOfferNoAds = "UN SEUL ACHAT SUPPRIME LES PUBS POUR TOUJOURS - MÊME SANS ABONNEMENT VIP",
+    .SubscriptionOfferGems = "DÉPENSEZ UNE MONTAGNE DE RESSOURCES À VOTRE GUISE",
+    .SubscriptionOfferAllBlades = "TRANCHEZ LES CUBES AVEC LA LAME DE VOTRE CHOIX",
+    .SubscriptionOfferAllSkins = "CHANGEZ-EN À TOUT MOMENT, SELON VOS ENVIES",
+    .SubscriptionOfferRestart = "RECOMMENCEZ LE NIVEAU SANS REGARDER DE PUB",
+    .Blade = "LAME",
+    .VipSkin = "SKIN VIP",
+    .NoAdsOffer = "OFFRE SANS PUB",
+};
+
+}  // namespace
+
+constexpr ILocalizedUI FrenchL10N{Ui};
+constexpr ILocalizedGame FrenchGameL10N{FrenchL10N, Game};
+
+}  // namespace dorvane
