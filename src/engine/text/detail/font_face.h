@@ -1,0 +1,56 @@
+// One font file: shaped by HarfBuzz, rasterised by FreeType.
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace engine::detail {
+
+/// Lengths are shares of the text's size.
+struct FontFile {
+  const char* path;
+  const char* package;
+  float thickening = 0;
+  float lineHeight = 1.24f;
+};
+
+/// Coverage, top row first. `left` and `top` lead from the pen to the first pixel, y up.
+struct GlyphBitmap {
+  int width = 0;
+  int height = 0;
+  int left = 0;
+  int top = 0;
+  std::vector<uint8_t> coverage;
+};
+
+template <auto Release>
+struct ReleaseWith {
+  void operator()(auto* resource) const { Release(resource); }
+};
+
+class FontFace {
+ public:
+  FontFace(const std::filesystem::path& folder, const FontFile& file);
+
+  bool Has(char32_t character) const { return FT_Get_Char_Index(_face.get(), character) != 0; }
+  hb_font_t* Shaper() const { return _shaper.get(); }
+  float UnitsPerEm() const { return _face->units_per_EM; }
+  float LineHeight() const { return _file.lineHeight; }
+
+  /// The glyph at `pixelSize`, grown all round by `outlinePixels`.
+  GlyphBitmap Rasterize(uint32_t glyph, int pixelSize, float outlinePixels);
+
+ private:
+  FontFile _file;
+  std::unique_ptr<FT_LibraryRec_, ReleaseWith<FT_Done_FreeType>> _library;
+  std::unique_ptr<FT_FaceRec_, ReleaseWith<FT_Done_Face>> _face;
+  std::unique_ptr<hb_font_t, ReleaseWith<hb_font_destroy>> _shaper;
+};
+
+}  // namespace engine::detail
