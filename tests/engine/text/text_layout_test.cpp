@@ -1,0 +1,76 @@
+#include "engine/text/text_layout.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/text/letter_case.h"
+#include "engine/text/markup.h"
+#include "engine/text/typesetter.h"
+
+namespace engine {
+namespace {
+
+const TextStyle Fixed{.size = 40, .minScale = 1};
+
+TEST(TextLayout, WrapsEveryScriptInsideItsBox) {
+  const Fonts fonts;
+  for (const char* text : {"TAP & HOLD TO GROW, RELEASE TO FALL", "УДЕРЖИВАЙ, ЧТОБЫ РАСТИ, И ОТПУСКАЙ",
+                           "按住让刀变长，松开让它倒下", "長押しで伸ばして、離すと倒れる", "길게 눌러 늘리고 놓아서 넘어뜨리세요",
+                           "แตะค้างไว้เพื่อให้ยาวขึ้นแล้วปล่อยเพื่อล้มลง"}) {
+    const TextLayout layout = LayOutText(fonts, text, Fixed, {330, 400});
+    EXPECT_TRUE(fonts.HasAllGlyphs(text)) << text;
+    EXPECT_TRUE(layout.fits) << text;
+    EXPECT_GT(layout.lines, 1) << text;
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+      EXPECT_NE(glyph.id, 0u) << text;
+      EXPECT_LE(std::abs(glyph.pen.x), 166) << text;
+    }
+  }
+  EXPECT_FALSE(fonts.HasAllGlyphs("a𓀀"));
+}
+
+TEST(TextLayout, ShrinksALongWordRatherThanBreakingIt) {
+  const Fonts fonts;
+  const TextLayout shrunk = LayOutText(fonts, "EINSTELLUNGEN", {.size = 60}, {330, 200});
+  EXPECT_TRUE(shrunk.fits);
+  EXPECT_EQ(shrunk.lines, 1);
+  EXPECT_THAT(shrunk.extent.x, testing::AllOf(testing::Gt(310), testing::Le(330)));
+
+  const TextLayout hopeless = LayOutText(fonts, "EINSTELLUNGEN", {.size = 60}, {100, 200});
+  EXPECT_FALSE(hopeless.fits);
+  EXPECT_EQ(hopeless.size, 30);
+  EXPECT_EQ(LayOutText(fonts, "FREE\nGIFT", Fixed, {900, 200}).lines, 2);
+}
+
+TEST(TextLayout, TagsColourAndLinkOnlyTheirOwnWords) {
+  const Fonts fonts;
+  const std::string markup = R"(a<b <#0059FF><link="id_1">LINK</link></color> end)";
+  EXPECT_EQ(StripMarkup(markup), "a<b LINK end");
+
+  const TextLayout layout = LayOutText(fonts, markup, Fixed, {900, 100});
+  ASSERT_EQ(layout.glyphs.size(), 10u);
+  for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+    const bool isLink = i >= 3 && i < 7;
+    EXPECT_EQ(layout.glyphs[i].color == Rgb(0x0059FF), isLink) << i;
+    EXPECT_EQ(layout.LinkAt(layout.glyphs[i].pen + Vec2{5}) == "id_1", isLink) << i;
+  }
+}
+
+TEST(Typesetter, PutsTheOutlineBehindAndAroundTheLetter) {
+  Typesetter typesetter;
+  const TextStyle style{.size = 50, .outline = 0.1f, .outlineColor = Black};
+  const auto quads = typesetter.Quads(typesetter.LayOut("I", style, {100, 100}), style, 1);
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_EQ(quads[0].color, Black);
+  EXPECT_NEAR(quads[0].area.height - quads[1].area.height, 10, 1.5);
+  EXPECT_NEAR(quads[1].area.Center().y, 0, 1);
+}
+
+TEST(Fonts, AMissingFileNamesItsPackage) {
+  EXPECT_THAT([] { Fonts("/nowhere"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("fonts-open-sans")));
+}
+
+TEST(LetterCase, FollowsTheLanguage) { EXPECT_EQ(ToUpper("schließen, да", "de"), "SCHLIESSEN, ДА"); }
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/ui/interface.h"
+
+#include "engine/device/device.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct Recorder : Component, PointerHandler {
+  void OnPointerDown(const PointerEvent&) override { heard += "down "; }
+  void OnPointerUp(const PointerEvent&) override { heard += "up "; }
+  void OnPointerExit(const PointerEvent&) override { heard += "exit "; }
+  void OnClick(const PointerEvent&) override { heard += "click "; }
+  void OnDeselect() override { heard += "deselect "; }
+  std::string Take() { return std::exchange(heard, ""); }
+  std::string heard;
+};
+
+class InterfaceTest : public EngineTest {
+ protected:
+  InterfaceTest() {
+    Resize(540, 960);
+    Canvas::AddTo(root);
+  }
+
+  void Resize(int width, int height) {
+    Use<Device>().SetScreen({width, height});
+    RunFrames(1);
+  }
+
+  static Object& Box(Object& parent, const char* name, Vec2 position, Vec2 size) {
+    Object& box = parent.AddChild(name);
+    box.Add<UiRect>().SetSize(size).SetAnchoredPosition(position);
+    box.Add<Image>().catchesPointer = true;
+    return box;
+  }
+
+  Vec2 Pixel(Vec2 point) const { return root.Require<Canvas>().WorldToPixels() * Vec4{point, 0, 1}; }
+
+  void Stroke(Vec2 from, Vec2 to) {
+    Use<Pointer>().Press(Pixel(from));
+    Use<Pointer>().Move(Pixel(to));
+    Use<Pointer>().Release();
+    RunFrames(1);
+  }
+  void Tap(Vec2 point) { Stroke(point, point); }
+
+  static ShownItem Item(const Object& object) {
+    for (const ShownItem& item : Use<Interface>().Shown()) {
+      if (item.object.Peek() == &object) return item;
+    }
+    return {};
+  }
+
+  Object& root = Object::Spawn("Canvas");
+};
+
+TEST_F(InterfaceTest, ACornerStaysInItsCornerFromTallPhonesToWideWindows) {
+  Object& panel = Box(root, "Panel", {}, {});
+  panel.Require<UiRect>().Stretch();
+  Object& corner = Box(panel, "Corner", {-100, -100}, {200, 200});
+  corner.Require<UiRect>().SetAnchor(anchor::TopRight);
+
+  const struct {
+    int width, height;
+    Rect expected;
+  } cases[] = {{540, 960, {440, 0, 100, 100}},
+               {540, 1260, {440, 0, 100, 100}},
+               {720, 960, {620, 0, 100, 100}},
+               {2000, 960, {1260, 0, 100, 100}},
+               {1080, 1920, {880, 0, 200, 200}}};
+  for (const auto& [width, height, expected] : cases) {
+    panel.SetActive(false);
+    Resize(width, height);
+    panel.SetActive(true);
+    EXPECT_EQ(Item(corner).rect, expected) << width << " x " << height;
+  }
+}
+
+TEST_F(InterfaceTest, TheFingerGoesToWhatIsOnTop) {
+  auto& below = Box(root, "Below", {}, {400, 400}).Add<Recorder>();
+  Object& cover = Box(root, "Cover", {200, 0}, {200, 200});
+
+  Tap({-100, 0});
+  EXPECT_EQ(below.Take(), "down up click ");
+  Stroke({-100, 0}, {150, 0});
+  EXPECT_EQ(below.Take(), "down exit up ");
+  Tap({150, 0});
+  EXPECT_EQ(below.Take(), "deselect ");
+
+  EXPECT_EQ(Item(below.Owner()).tappable, true);
+  cover.SetLocalScale(3);
+  EXPECT_EQ(Item(below.Owner()).tappable, false);
+  cover.Add<CanvasGroup>().catchesPointer = false;
+  EXPECT_EQ(Item(below.Owner()).tappable, true);
+
+  Object& back = Object::Spawn("Back");
+  Canvas::AddTo(back, -1);
+  Object& backdrop = Box(back, "Backdrop", {}, {});
+  backdrop.Require<Image>().coversScreen = true;
+  EXPECT_EQ(Use<Interface>().HitTest(Pixel({0, 0})).Peek(), &below.Owner());
+  EXPECT_EQ(Use<Interface>().HitTest({1, 1}).Peek(), &backdrop);
+}
+
+TEST_F(InterfaceTest, AButtonAnswersOnlyWhileUsableAndMayDestroyItself) {
+  auto& button = Box(root, "Button", {}, {200, 200}).Add<Button>();
+  int clicks = 0;
+  button.clicked.Subscribe(button, [&] {
+    ++clicks;
+    button.Owner().Destroy();
+  });
+  auto& group = root.Add<CanvasGroup>();
+  group.interactable = false;
+  EXPECT_EQ(Item(button.Owner()).tappable, false);
+  Tap({});
+  group.interactable = true;
+  Tap({});
+  Tap({});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceTest, AListScrollsWithinItsEndsAndHidesWhatIsOutside) {
+  Object& view = Box(root, "View", {}, {200, 400});
+  view.Add<ClipArea>();
+  Object& content = Box(view, "Content", {}, {});
+  auto& grid = content.Add<Grid>();
+  grid.lineLength = 1;
+  grid.cellSize = {200, 200};
+  for (int i = 0; i < 4; ++i) Box(content, "Cell", {}, {}).Add<Recorder>();
+  RunFrames(1);
+  auto& scroll = view.Add<ScrollView>();
+  scroll.content = content.Require<UiRect>();
+  scroll.SetPosition(0);
+
+  Tap({0, -300});
+  EXPECT_EQ(content.Child(2).Require<Recorder>().Take(), "");
+  Stroke({0, -100}, {0, 100});
+  EXPECT_EQ(content.Child(1).Require<Recorder>().Take(), "down up ");
+  EXPECT_NEAR(scroll.Position(), 0.5f, 0.01f);
+  Stroke({0, -100}, {0, 900});
+  RunSeconds(1);
+  Tap({0, -100});
+  EXPECT_EQ(content.Child(3).Require<Recorder>().Take(), "down up click ");
+  EXPECT_FALSE(Item(content.Child(0)).object);
+}
+
+TEST_F(InterfaceTest, SlidersDropdownsAndFieldsTakeTheirValuesByTouch) {
+  std::vector<std::string> heard;
+  auto& slider = Box(root, "Slider", {0, 600}, {400, 100}).Add<Slider>();
+  slider.wholeNumbers = true;
+  slider.SetRange(0, 8);
+  slider.changed.Subscribe(slider, [&](float value) { heard.push_back(fmt::format("{}", value)); });
+  Stroke({-90, 600}, {500, 600});
+
+  auto& dropdown = Box(root, "Dropdown", {0, -800}, {400, 100}).Add<Dropdown>();
+  dropdown.rowTemplate = Box(dropdown.Owner(), "Row", {}, {0, 100}).SetActive(false);
+  dropdown.rowTemplate->Add<Button>();
+  dropdown.rowTemplate->Add<Label>();
+  dropdown.SetOptions({"a", "b", "c"});
+  dropdown.changed.Subscribe(dropdown, [&](int index) { heard.push_back(dropdown.Options()[index]); });
+  Tap({0, -800});
+  Tap(RequireObject("Option_2").Position());
+  EXPECT_FALSE(FindObject("DropdownList"));
+
+  auto& field = Box(root, "Field", {}, {400, 100}).Add<InputField>();
+  field.SetText("old");
+  field.editEnded.Subscribe(field, [&](const std::string& text) { heard.push_back(text); });
+  Tap({});
+  Use<Pointer>().Type("42é");
+  Use<Pointer>().PressKey(EditKey::Backspace);
+  Tap({500, 0});
+  EXPECT_THAT(heard, ElementsAre("2", "8", "c", "42"));
+}
+
+}  // namespace
+}  // namespace engine
