@@ -47,7 +47,10 @@ Interface::Interface() {
   Use<Stage>().PaintInterface.Subscribe(*this, &Interface::Paint);
 }
 
-Vec2 Interface::ScreenSize() { return glm::max(Vec2(Use<Device>().ScreenSize()), Vec2{1}); }
+Vec2 Interface::ScreenSize() {
+  const ScreenInfo& screen = Use<Device>().Screen();
+  return Vec2(std::max(screen.width, 1), std::max(screen.height, 1));
+}
 
 void Interface::FitCanvases() {
   if (_fittedTo == ScreenSize()) return;
