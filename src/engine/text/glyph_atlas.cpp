@@ -26,7 +26,8 @@ const GlyphAtlas::Picture& GlyphAtlas::Find(const Fonts& fonts, const Key& key) 
   if (!isNew) return picture;
 
   const auto em = static_cast<float>(key.pixelSize);
-  const detail::GlyphBitmap bitmap = fonts.Face(key.face).Rasterize(key.glyph, key.pixelSize, key.outline * em);
+  const detail::GlyphBitmap bitmap =
+      fonts.Face(key.face).Rasterize(key.glyph, key.pixelSize, key.outline * em);
   if (bitmap.coverage.empty()) return picture;
 
   const glm::ivec2 padded(bitmap.width + 2 * Margin, bitmap.height + 2 * Margin);

@@ -28,7 +28,8 @@ class GlyphAtlas {
     Rect area;  ///< From the pen, y up, in shares of the size.
   };
 
-  /// The size to rasterise at for text that shows `pixels` high. There are only a few, which bounds the atlas.
+  /// The size to rasterise at for text that shows `pixels` high. There are only a few, which bounds the
+  /// atlas.
   static int PixelSizeFor(float pixels);
 
   const Picture& Find(const Fonts& fonts, const Key& key);

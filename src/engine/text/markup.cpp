@@ -35,8 +35,8 @@ std::vector<TextSpan> ParseMarkup(std::string_view markup) {
   std::vector<TextSpan> spans(1);
   while (!markup.empty()) {
     const size_t close = markup.front() == '<' ? markup.find('>') : std::string_view::npos;
-    auto next = close == std::string_view::npos ? std::nullopt
-                                                : SpanAfter(markup.substr(1, close - 1), spans.back());
+    auto next =
+        close == std::string_view::npos ? std::nullopt : SpanAfter(markup.substr(1, close - 1), spans.back());
     if (next) {
       spans.push_back(std::move(*next));
       markup.remove_prefix(close + 1);

@@ -86,7 +86,8 @@ TextLayout LayOutText(const Fonts& fonts, std::string_view markup, const TextSty
   if (glyphs.empty() || style.size <= 0) return layout;
 
   float lineHeight = 0;
-  for (const ShapedGlyph& glyph : glyphs) lineHeight = std::max(lineHeight, fonts.Face(glyph.face).LineHeight());
+  for (const ShapedGlyph& glyph : glyphs)
+    lineHeight = std::max(lineHeight, fonts.Face(glyph.face).LineHeight());
 
   const float smallest = std::max(style.size * style.minScale, style.size / 10);
   std::vector<Line> lines;
@@ -109,9 +110,11 @@ TextLayout LayOutText(const Fonts& fonts, std::string_view markup, const TextSty
       const ShapedGlyph& glyph = glyphs[i];
       const TextSpan& span = spans[glyph.span];
       const float next = pen.x + glyph.advance * size;
-      if (!glyph.isBlank) layout.glyphs.push_back({glyph.face, glyph.id, pen + glyph.offset * size, span.color});
+      if (!glyph.isBlank)
+        layout.glyphs.push_back({glyph.face, glyph.id, pen + glyph.offset * size, span.color});
       // A link is taller than its letters, to suit a finger.
-      if (!span.link.empty()) layout.links.push_back({span.link, {pen.x, middle - size}, {next, middle + size}});
+      if (!span.link.empty())
+        layout.links.push_back({span.link, {pen.x, middle - size}, {next, middle + size}});
       pen.x = next;
     }
     middle -= lineHeight * size;

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-std::vector<TextQuad> Typesetter::Quads(const TextLayout& layout, const TextStyle& style, float pixelsPerUnit) {
+std::vector<TextQuad> Typesetter::Quads(const TextLayout& layout, const TextStyle& style,
+                                        float pixelsPerUnit) {
   std::vector<TextQuad> quads;
   const float size = layout.size;
   const int pixelSize = GlyphAtlas::PixelSizeFor(size * pixelsPerUnit);

@@ -1,6 +1,7 @@
-// The root of an interface tree. Its rectangle covers the screen and is never smaller than the reference size,
-// so a layout made for 1080 x 1920 fits every phone; in a window wider than 3:4 it keeps that shape, centred.
-// One unit of the tree's world space is one unit of the layout, and the canvas's origin is the screen's centre.
+// The root of an interface tree. Its rectangle covers the screen and is never smaller than the reference
+// size, so a layout made for 1080 x 1920 fits every phone; in a window wider than 3:4 it keeps that shape,
+// centred. One unit of the tree's world space is one unit of the layout, and the canvas's origin is the
+// screen's centre.
 #pragma once
 
 #include <optional>

@@ -34,7 +34,8 @@ void Dropdown::AddRows(Object& list) {
   const Rect own = Owner().Require<UiRect>().WorldArea();
   const float rowHeight = rowTemplate->Require<UiRect>().Size().y;
   // Below the control, unless the last row would leave the canvas.
-  float top = std::max(own.y, list.Require<UiRect>().WorldArea().y + rowHeight * static_cast<float>(_options.size()));
+  float top =
+      std::max(own.y, list.Require<UiRect>().WorldArea().y + rowHeight * static_cast<float>(_options.size()));
   for (int index = 0; index < std::ssize(_options); ++index, top -= rowHeight) {
     Object& row = rowTemplate->Copy(list).SetName(fmt::format("Option_{}", index)).SetActive(true);
     row.Require<UiRect>().SetAnchor(anchor::Center).SetSize({own.width, rowHeight});

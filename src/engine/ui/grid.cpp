@@ -26,7 +26,8 @@ void Grid::OnLateFrame() {
 std::vector<Handle<UiRect>> Grid::Cells() const {
   std::vector<Handle<UiRect>> cells;
   for (const Object* child : Owner().Children()) {
-    if (const Handle<UiRect> rect = child->Get<UiRect>(); rect && child->IsActiveSelf()) cells.push_back(rect);
+    if (const Handle<UiRect> rect = child->Get<UiRect>(); rect && child->IsActiveSelf())
+      cells.push_back(rect);
   }
   return cells;
 }

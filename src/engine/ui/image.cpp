@@ -19,8 +19,8 @@ void Image::Paint(const Brush& brush, const Rect& area) const {
 
   const float across = fill == Fill::Horizontal ? Clamp01(fillAmount) : 1;
   const float up = fill == Fill::Vertical ? Clamp01(fillAmount) : 1;
-  brush.Fill(sprite.texture.get(), {box.x, box.y, box.width * across, box.height * up}, {0, 1 - up, across, up},
-             color);
+  brush.Fill(sprite.texture.get(), {box.x, box.y, box.width * across, box.height * up},
+             {0, 1 - up, across, up}, color);
 }
 
 void Image::PaintSliced(const Brush& brush, const Rect& area) const {
@@ -44,8 +44,8 @@ void Image::PaintRadial(const Brush& brush, const Rect& area) const {
   // An eighth of a turn never rounds a corner of the rectangle, so it is one triangle.
   constexpr float Sector = 1.f / 8;
   const auto vertex = [&](Vec2 fromCenter) {
-    return brush.Vertex(area.Center() + fromCenter * area.Size(), Vec2{0.5f + fromCenter.x, 0.5f - fromCenter.y},
-                        color);
+    return brush.Vertex(area.Center() + fromCenter * area.Size(),
+                        Vec2{0.5f + fromCenter.x, 0.5f - fromCenter.y}, color);
   };
   const auto rim = [&](float turn) {
     const Vec2 direction{std::sin(turn * 2 * Pi), std::cos(turn * 2 * Pi)};

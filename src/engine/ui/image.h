@@ -1,4 +1,5 @@
-// A sprite, or plain colour when there is none. A sprite with a border is sliced: its corners keep their shape.
+// A sprite, or plain colour when there is none. A sprite with a border is sliced: its corners keep their
+// shape.
 #pragma once
 
 #include "engine/render/sprite.h"

@@ -3,8 +3,8 @@
 #include "engine/device/device.h"
 #include "engine/render/drawable.h"
 #include "engine/text/markup.h"
-#include "engine/ui/widget.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 
 namespace engine {
 namespace {
@@ -38,7 +38,8 @@ struct Interface::Placement {
 
   bool Catches(const Graphic& graphic, Vec2 pixel) const {
     if (!catchesPointer || !graphic.catchesPointer || !clip.Contains(pixel)) return false;
-    return graphic.coversScreen || AreaOf(graphic).Contains(graphic.Owner().Require<UiRect>().FromScreen(pixel));
+    return graphic.coversScreen ||
+           AreaOf(graphic).Contains(graphic.Owner().Require<UiRect>().FromScreen(pixel));
   }
 };
 
@@ -122,7 +123,8 @@ std::vector<ShownItem> Interface::Shown() const {
 
     const Rect area = isDrawn ? placement.AreaOf(*graphic) : object.Require<UiRect>().Area();
     const Mat4 toPixels = placement.ToPixels(object);
-    ShownItem item{object, object.Path(), BoundsOf(area, toPixels).Intersection(placement.clip), {}, true, {}};
+    ShownItem item{object, object.Path(), BoundsOf(area, toPixels).Intersection(placement.clip),
+                   {},     true,          {}};
     if (item.rect.IsEmpty()) return;
 
     if (const Handle<Label> label = object.Get<Label>(); label && label->IsLive()) {

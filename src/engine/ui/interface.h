@@ -1,6 +1,7 @@
-// The runtime module that knows the canvases: it paints them, finds what is under the finger and lists what is
-// shown. Children cover their parents, and later siblings earlier ones. Meshes and particles below a canvas are
-// drawn in that same order. It needs no display, and a frame that is not drawn costs it one comparison.
+// The runtime module that knows the canvases: it paints them, finds what is under the finger and lists what
+// is shown. Children cover their parents, and later siblings earlier ones. Meshes and particles below a
+// canvas are drawn in that same order. It needs no display, and a frame that is not drawn costs it one
+// comparison.
 #pragma once
 
 #include <functional>

@@ -9,7 +9,8 @@ namespace {
 constexpr float DragThreshold = 0.012f;
 
 template <class Handler, class... Parameters, class... Arguments>
-void Send(const Handle<Object>& object, void (Handler::*method)(Parameters...), const Arguments&... arguments) {
+void Send(const Handle<Object>& object, void (Handler::*method)(Parameters...),
+          const Arguments&... arguments) {
   for (const auto& handler : HandlersOn<Handler>(object)) {
     if (handler) Guarded([&] { ((*handler).*method)(arguments...); });
   }
@@ -58,7 +59,8 @@ void Pointer::HandlePress(Vec2 position) {
 void Pointer::HandleMove(Vec2 position) {
   if (!_isDown) return;
   _event.position = position;
-  const bool hasTravelled = Distance(position, _event.pressPosition) > DragThreshold * Interface::ScreenSize().y;
+  const bool hasTravelled =
+      Distance(position, _event.pressPosition) > DragThreshold * Interface::ScreenSize().y;
   if (_draggable && !_isDragging && hasTravelled) BeginDrag();
   if (_isDragging) Send(_draggable, &DragHandler::OnDrag, _event);
 

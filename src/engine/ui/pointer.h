@@ -1,5 +1,6 @@
-// The runtime module through which the finger, and the keyboard of an input field, reach the interface. What it
-// is told is delivered in order in the Input phase of the next frame. Positions are pixels from the top left.
+// The runtime module through which the finger, and the keyboard of an input field, reach the interface. What
+// it is told is delivered in order in the Input phase of the next frame. Positions are pixels from the top
+// left.
 #pragma once
 
 #include <functional>

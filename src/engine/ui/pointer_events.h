@@ -1,5 +1,5 @@
-// What a component implements to hear of the finger. An event goes to the nearest object, from the touched one
-// up, that has an enabled handler of its kind, and there to every such handler.
+// What a component implements to hear of the finger. An event goes to the nearest object, from the touched
+// one up, that has an enabled handler of its kind, and there to every such handler.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// A value within a range, shown from left to right. It is a progress bar unless a graphic lets the finger move it.
+// A value within a range, shown from left to right. It is a progress bar unless a graphic lets the finger
+// move it.
 #pragma once
 
 #include "engine/ui/ui_rect.h"

@@ -16,7 +16,9 @@ UiRect& UiRect::SetPivot(Vec2 pivot) {
 }
 
 UiRect& UiRect::Stretch(Vec2 margin) {
-  return SetAnchors(anchor::BottomLeft, anchor::TopRight).SetExtraSize(margin * -2.f).SetAnchoredPosition({0, 0});
+  return SetAnchors(anchor::BottomLeft, anchor::TopRight)
+      .SetExtraSize(margin * -2.f)
+      .SetAnchoredPosition({0, 0});
 }
 
 UiRect& UiRect::SetAnchoredPosition(Vec2 position) {

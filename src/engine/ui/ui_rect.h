@@ -1,9 +1,10 @@
 // The rectangle of an interface object, in its canvas's units, y up.
 //
-// Two anchors mark a part of the parent's rectangle, as shares of it. The rectangle is as big as that part plus
-// its own extra size, and its pivot is the object's origin. So the object's local position is the rectangle's
-// place: moving, turning or scaling the object does the same to the rectangle and all below it. Nothing is
-// cached and nothing runs per frame; when a rectangle changes size, those below it follow their anchors.
+// Two anchors mark a part of the parent's rectangle, as shares of it. The rectangle is as big as that part
+// plus its own extra size, and its pivot is the object's origin. So the object's local position is the
+// rectangle's place: moving, turning or scaling the object does the same to the rectangle and all below it.
+// Nothing is cached and nothing runs per frame; when a rectangle changes size, those below it follow their
+// anchors.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
-// The base of buttons, sliders and the like. One needs a graphic that catches the pointer, on its own object or
-// below it.
+// The base of buttons, sliders and the like. One needs a graphic that catches the pointer, on its own object
+// or below it.
 #pragma once
 
 #include "engine/ui/canvas.h"

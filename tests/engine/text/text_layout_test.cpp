@@ -14,8 +14,8 @@ const TextStyle Fixed{.size = 40, .minScale = 1};
 TEST(TextLayout, WrapsEveryScriptInsideItsBox) {
   const Fonts fonts;
   for (const char* text : {"TAP & HOLD TO GROW, RELEASE TO FALL", "УДЕРЖИВАЙ, ЧТОБЫ РАСТИ, И ОТПУСКАЙ",
-                           "按住让刀变长，松开让它倒下", "長押しで伸ばして、離すと倒れる", "길게 눌러 늘리고 놓아서 넘어뜨리세요",
-                           "แตะค้างไว้เพื่อให้ยาวขึ้นแล้วปล่อยเพื่อล้มลง"}) {
+                           "按住让刀变长，松开让它倒下", "長押しで伸ばして、離すと倒れる",
+                           "길게 눌러 늘리고 놓아서 넘어뜨리세요", "แตะค้างไว้เพื่อให้ยาวขึ้นแล้วปล่อยเพื่อล้มลง"}) {
     const TextLayout layout = LayOutText(fonts, text, Fixed, {330, 400});
     EXPECT_TRUE(fonts.HasAllGlyphs(text)) << text;
     EXPECT_TRUE(layout.fits) << text;
