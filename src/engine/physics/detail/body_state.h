@@ -1,0 +1,77 @@
+// What the simulation keeps for each enabled body, and how the two are held in step.
+#pragma once
+
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/body.h"
+#include "engine/physics/detail/simulation.h"
+
+namespace engine {
+
+struct BodyState {
+  BodyState(Body& component, Simulation& world);
+  ~BodyState() { Dismantle(); }
+
+  /// A kinematic body without colliders needs no attention.
+  bool IsIdle() const { return body._kinematic && colliders.empty(); }
+  bool IsDynamic() const { return !body._kinematic; }
+  /// From the object's origin to the farthest point of any collider.
+  float Reach() const;
+
+  /// Takes over what the game has done to the object, its colliders and the body's settings.
+  void Pull();
+  /// Applies a step's forces, drag and cap.
+  void Accelerate(Vec3 gravity);
+  /// Gives the object and the body the outcome of the step.
+  void Push();
+  /// Puts the object between its last two poses for the frame, and back again for the next step.
+  void ShowBetweenSteps(float fraction);
+  void ShowTruePose();
+  /// Takes it out of the simulation until the next Pull.
+  void Dismantle();
+
+  Body& body;
+  Simulation& simulation;
+  std::list<BodyState>::iterator entry;
+  bool idle = true;
+  std::vector<ColliderState*> colliders;
+
+  /// The object's pose as the simulation knows it, and as it was when triggers were last tested.
+  Pose pose, sweptFrom;
+  /// The centre of mass and the axes of inertia, relative to the object.
+  Pose centre;
+  /// What moves by its own weight; in the world unless the body is precise.
+  std::unique_ptr<btRigidBody> mover;
+  /// What stands in the world for a kinematic or precise body, and is never pushed.
+  std::unique_ptr<btRigidBody> pusher;
+  /// The joints that hold `mover`. They go with it.
+  std::vector<std::shared_ptr<btTypedConstraint>> constraints;
+
+ private:
+  struct Settings {
+    bool kinematic = true;
+    float mass = 0, inertiaScale = 0;
+    bool operator==(const Settings&) const = default;
+  };
+  struct LocalPlace {
+    Handle<Object> parent;
+    Pose pose;
+    bool operator==(const LocalPlace&) const = default;
+  };
+
+  bool PullColliderShapes();
+  void Assemble();
+  btCollisionShape& AssembleShape(const std::vector<ColliderState*>& solids);
+  LocalPlace CurrentPlace() const;
+  void Put(const Pose& local) const;
+
+  bool _assembled = false;
+  Settings _settings;
+  std::unique_ptr<btCollisionShape> _ownShape;
+  Pose _placeBefore, _placeAfter;
+  std::optional<LocalPlace> _shown;
+};
+
+}  // namespace engine

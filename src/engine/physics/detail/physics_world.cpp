@@ -1,0 +1,151 @@
+#include "engine/physics/detail/physics_world.h"
+
+#include "engine/physics/detail/precise_step.h"
+#include "engine/physics/detail/trigger_sweep.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld() {
+  Runtime& runtime = Runtime::Current();
+  runtime.On(Phase::BeforeStep).Subscribe(*this, [this] {
+    for (BodyState& body : _bodies) body.ShowTruePose();
+  });
+  runtime.On(Phase::StepPhysics).Subscribe(*this, &PhysicsWorld::Step);
+  runtime.On(Phase::AfterSteps).Subscribe(*this, [this] {
+    const float fraction = Use<Clock>().StepFraction();
+    for (BodyState& body : _bodies) body.ShowBetweenSteps(fraction);
+  });
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  ColliderState& state = _colliders.emplace_back();
+  state.collider = &collider;
+  state.serial = ++_lastSerial;
+  state.entry = std::prev(_colliders.end());
+  collider._state = &state;
+  NoteChanged(state);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  ColliderState& state = *std::exchange(collider._state, nullptr);
+  Unfile(state);
+  _colliders.erase(state.entry);
+}
+
+void PhysicsWorld::NoteMoved(ColliderState& state) {
+  if (!std::exchange(state.queued, true)) _toRefile.emplace_back(state.collider);
+}
+
+void PhysicsWorld::NoteChanged(ColliderState& state) {
+  state.changed = true;
+  NoteMoved(state);
+}
+
+void PhysicsWorld::Unfile(ColliderState& state) {
+  _scenery.Remove(state);
+  if (BodyState* body = std::exchange(state.body, nullptr)) {
+    std::erase(body->colliders, &state);
+    if (!state.trigger) body->Dismantle();
+  }
+}
+
+void PhysicsWorld::Refile() {
+  for (const auto& collider : std::exchange(_toRefile, {})) {
+    if (!collider || !collider->_state) continue;
+    ColliderState& state = *collider->_state;
+    state.queued = false;
+    if (std::exchange(state.changed, false)) {
+      Unfile(state);
+      state.layer = collider->Owner().Layer();
+      state.trigger = collider->IsTrigger();
+      if (const Handle<Body> body = collider->AttachedBody()) {
+        state.body = body->_link.state;
+        state.body->colliders.push_back(&state);
+        state.shape = collider->WorldShape();
+        if (!state.trigger) state.body->Dismantle();
+        Wake(*state.body);
+      }
+    }
+    if (!state.body) _scenery.Place(state);
+  }
+  _scenery.Balance();
+}
+
+void PhysicsWorld::RefileBelow(const Object& object) {
+  for (const auto& collider : object.GetAllInChildren<Collider>()) collider->Changed();
+}
+
+void PhysicsWorld::Add(Body& body) {
+  BodyState& state = _idleBodies.emplace_back(body, _simulation);
+  state.entry = std::prev(_idleBodies.end());
+  body._link.state = &state;
+  Wake(state);
+  RefileBelow(body.Owner());
+}
+
+void PhysicsWorld::Remove(Body& body) {
+  BodyState& state = *std::exchange(body._link.state, nullptr);
+  for (ColliderState* collider : std::vector(state.colliders)) {
+    Unfile(*collider);
+    NoteChanged(*collider);
+  }
+  (state.idle ? _idleBodies : _bodies).erase(state.entry);
+}
+
+void PhysicsWorld::Wake(BodyState& state) {
+  if (std::exchange(state.idle, false)) _bodies.splice(_bodies.end(), _idleBodies, state.entry);
+}
+
+void PhysicsWorld::PullBodies() {
+  for (auto next = _bodies.begin(); next != _bodies.end();) {
+    BodyState& body = *next++;
+    body.Pull();
+    body.idle = body.IsIdle();
+    if (body.idle) _idleBodies.splice(_idleBodies.end(), _bodies, body.entry);
+  }
+}
+
+void PhysicsWorld::Step() {
+  Refile();
+  PullBodies();
+  std::erase_if(_joints, [this](JointState& joint) { return !UpdateJoint(joint); });
+
+  for (BodyState& body : _bodies) {
+    if (!body.IsDynamic()) continue;
+    body.Accelerate(_physics.gravity);
+    // One with nothing solid is not in the world either.
+    if (!body.mover->getBroadphaseHandle()) StepPrecisely(body, _physics, _touches);
+  }
+  _simulation.world.stepSimulation(Clock::StepLength, 0);
+  for (int i = 0; i < _simulation.dispatcher.getNumManifolds(); ++i) {
+    _touches.AddContacts(*_simulation.dispatcher.getManifoldByIndexInternal(i));
+  }
+
+  for (BodyState& body : _bodies) {
+    if (body.IsDynamic()) body.Push();
+  }
+  // A kinematic body may be riding on one that has just moved.
+  for (BodyState& body : _bodies) {
+    if (!body.IsDynamic()) body.Pull();
+  }
+  SweepTriggers(_bodies, _scenery, _physics, _touches);
+  _touches.Report();
+}
+
+std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, LayerMask layers) {
+  Refile();
+  std::optional<RayHit> nearest;
+  const auto test = [&](const ColliderState& state) {
+    if (!(layers >> state.layer & 1)) return;
+    const std::optional<float> distance = (state.body ? state.collider->WorldShape() : state.shape).Hit(ray);
+    if (!distance || (nearest && nearest->distance <= *distance)) return;
+    nearest = {state.collider, ray.origin + ray.direction * *distance, *distance};
+  };
+  _scenery.ForEachAlong(ray, test);
+  for (const BodyState& body : _bodies) {
+    for (const ColliderState* collider : body.colliders) test(*collider);
+  }
+  return nearest;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// Keeps the bodies, colliders and joints of all scenes, and runs the physics step.
+#pragma once
+
+#include <list>
+#include <vector>
+
+#include "engine/physics/detail/body_state.h"
+#include "engine/physics/detail/scenery.h"
+#include "engine/physics/detail/touches.h"
+
+namespace engine {
+
+class PhysicsWorld : public Trackable {
+ public:
+  PhysicsWorld();
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void NoteMoved(ColliderState& state);
+  void NoteChanged(ColliderState& state);
+
+  void Add(Body& body);
+  void Remove(Body& body);
+  /// Gives a body the attention of the next step.
+  void Wake(BodyState& state);
+
+  void Add(Joint& joint);
+
+  std::optional<RayHit> Raycast(const Ray& ray, LayerMask layers);
+
+ private:
+  struct JointState {
+    Handle<Joint> joint;
+    /// Tells a joint to the world from one whose other body has gone.
+    bool connected = false;
+    /// On the connected body, or in the world.
+    std::optional<Vec3> farAnchor;
+    std::weak_ptr<btTypedConstraint> constraint;
+  };
+
+  void Step();
+  /// Files the colliders that have changed or moved.
+  void Refile();
+  void Unfile(ColliderState& state);
+  void RefileBelow(const Object& object);
+  void PullBodies();
+  /// False when the joint has gone.
+  bool UpdateJoint(JointState& state);
+  void Release(JointState& state);
+
+  Physics& _physics = Use<Physics>();
+  Simulation _simulation{_physics};
+  Scenery _scenery{_simulation};
+  std::list<ColliderState> _colliders;
+  std::list<BodyState> _bodies, _idleBodies;
+  std::vector<JointState> _joints;
+  std::vector<Handle<Collider>> _toRefile;
+  Touches _touches;
+  std::uint64_t _lastSerial = 0;
+};
+
+}  // namespace engine

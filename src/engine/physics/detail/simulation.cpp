@@ -1,0 +1,45 @@
+#include "engine/physics/detail/simulation.h"
+
+#include "engine/physics/detail/bullet_math.h"
+
+namespace engine {
+
+Simulation::Simulation(const Physics& physics) : _physics(physics) {
+  world.setGravity({0, 0, 0});
+  world.setForceUpdateAllAabbs(false);
+  world.getPairCache()->setOverlapFilterCallback(this);
+  world.getDispatchInfo().m_deterministicOverlappingPairs = true;
+  world.getSolverInfo().m_splitImpulseTurnErp = 1;
+  gCalculateCombinedFrictionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
+    return std::min(a->getFriction(), b->getFriction());
+  };
+}
+
+void Simulation::Add(btCollisionObject& object, const ColliderState& collider) {
+  object.setUserIndex(collider.layer);
+  object.setFriction(collider.collider->Friction());
+  if (btRigidBody* body = btRigidBody::upcast(&object)) {
+    world.addRigidBody(body);
+  } else {
+    object.setActivationState(ISLAND_SLEEPING);
+    world.addCollisionObject(&object);
+  }
+}
+
+void Simulation::Move(btCollisionObject& object, const Pose& pose) {
+  if (btRigidBody* body = btRigidBody::upcast(&object)) {
+    body->setCenterOfMassTransform(ToBullet(pose));
+  } else {
+    object.setWorldTransform(ToBullet(pose));
+  }
+  if (object.getBroadphaseHandle()) world.updateSingleAabb(&object);
+}
+
+bool Simulation::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+  const auto& first = *static_cast<const btCollisionObject*>(a->m_clientObject);
+  const auto& second = *static_cast<const btCollisionObject*>(b->m_clientObject);
+  return !(first.isStaticOrKinematicObject() && second.isStaticOrKinematicObject()) &&
+         _physics.LayersMeet(first.getUserIndex(), second.getUserIndex());
+}
+
+}  // namespace engine

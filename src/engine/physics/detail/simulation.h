@@ -1,0 +1,31 @@
+// Bullet's world, set up our way: no sleeping, no gravity or damping of its own, and our layer matrix.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/detail/collider_state.h"
+#include "engine/physics/physics.h"
+
+namespace engine {
+
+class Simulation : private btOverlapFilterCallback {
+ public:
+  explicit Simulation(const Physics& physics);
+
+  /// Gives the object the layer and friction of `collider`, and enters it in the world.
+  void Add(btCollisionObject& object, const ColliderState& collider);
+  void Remove(btCollisionObject& object) { world.removeCollisionObject(&object); }
+  void Move(btCollisionObject& object, const Pose& pose);
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+ private:
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+  const Physics& _physics;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/detail/physics_world.h"
+
+namespace engine {
+
+void Physics::IgnoreLayerCollision(int a, int b) {
+  _ignored.at(static_cast<std::size_t>(a)) |= LayerMask{1} << b;
+  _ignored.at(static_cast<std::size_t>(b)) |= LayerMask{1} << a;
+}
+
+std::optional<RayHit> Physics::Raycast(const Ray& ray, LayerMask layers) const {
+  return Use<PhysicsWorld>().Raycast(ray, layers & AllLayersBut({NoRayLayer}));
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// The geometry of colliders. Every shape is a box with a rounding: a box has none, a sphere is a rounded
+// point, and a capsule a rounded line along its y axis.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct Pose {
+  Vec3 position{0};
+  Quat rotation{1, 0, 0, 0};
+
+  Pose operator*(const Pose& inner) const {
+    return {position + rotation * inner.position, rotation * inner.rotation};
+  }
+  Pose Inverse() const { return {glm::conjugate(rotation) * -position, glm::conjugate(rotation)}; }
+  bool operator==(const Pose&) const = default;
+};
+
+struct Extent {
+  Vec3 low{0}, high{0};
+
+  bool Meets(const Extent& other) const {
+    return glm::all(glm::lessThanEqual(low, other.high)) && glm::all(glm::lessThanEqual(other.low, high));
+  }
+  Extent Joined(const Extent& other) const { return {glm::min(low, other.low), glm::max(high, other.high)}; }
+  Extent Grown(float margin) const { return {low - margin, high + margin}; }
+};
+
+struct Shape {
+  Pose pose;
+  Vec3 halfSize{0};
+  float rounding = 0;
+
+  Shape PlacedBy(const Pose& outer) const { return {outer * pose, halfSize, rounding}; }
+  /// From its centre to its farthest point.
+  float Reach() const { return glm::length(halfSize) + rounding; }
+  Extent Bounds() const;
+  /// 0 or less for a point inside.
+  float DistanceTo(Vec3 point) const;
+  bool Overlaps(const Shape& other) const;
+  /// How far along the ray it is met. Nothing when it is missed, or when the ray starts inside it.
+  std::optional<float> Hit(const Ray& ray) const;
+  bool operator==(const Shape&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/physics/physics.h"
+
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class Sensor : public Component, public CollisionListener {
+ public:
+  void OnTriggerEnter(Collider& other) override { heard.push_back("enter " + other.Owner().Name()); }
+  void OnTriggerExit(Collider& other) override { heard.push_back("exit " + other.Owner().Name()); }
+  void OnContactEnter(const Contact& contact) override {
+    heard.push_back("contact " + contact.otherObject.Name());
+    height = contact.points.front().y;
+  }
+  std::vector<std::string> heard;
+  float height = -1;
+};
+
+class PhysicsTest : public EngineTest {
+ protected:
+  PhysicsTest() { physics.gravity = {0, -80, 0}; }
+
+  static Object& Box(const std::string& name, Vec3 position, Vec3 size, bool trigger = false) {
+    Object& box = Object::Spawn(name).SetPosition(position).SetLocalScale(size);
+    box.Add<BoxCollider>().SetTrigger(trigger);
+    return box;
+  }
+  static Object& Ground() { return Box("ground", {0, -0.5f, 0}, {400, 1, 20}); }
+
+  Physics& physics = Use<Physics>();
+};
+
+TEST_F(PhysicsTest, AFastLongBladeTouchesEveryTriggerInItsArcAndStaysAboveThinGround) {
+  Ground();
+  std::vector<Handle<Sensor>> sensors;
+  for (int x = 1; x < 60; x += 2) {
+    for (int y = 1; x * x + y * y < 59 * 59; y += 2) {
+      sensors.emplace_back(Box("cube", {x, y, 0}, Vec3{1}, true).Add<Sensor>());
+    }
+  }
+  Object& blade = Object::Spawn("blade", {}, [](Object& root) {
+    Body& body = root.Add<Body>(50);
+    body.precise = true;
+    body.freedom = InPlane;
+    root.Add<Joint>();
+    root.AddChild("edge", {0, 30, 0})
+        .SetLocalScale({0.8f, 60, 0.2f})
+        .Add<BoxCollider>(Vec3{1}, Vec3{-0.5f, 0, 0});
+  });
+  blade.Require<Body>().SetAngularVelocity({0, 0, -7});
+  blade.Require<Body>().SetVelocity({7 * 30, 0, 0});
+
+  for (int frame = 0; frame < 90; ++frame) {
+    RunFrames(1);
+    ASSERT_GT(blade.ToWorld({0, 60, 0}).y, -0.7f) << frame;
+  }
+  EXPECT_LT(Distance(blade.ToWorld({0, 60, 0}), Vec3{60, 0, 0}), 0.2f);
+  for (const auto& sensor : sensors) EXPECT_THAT(sensor->heard, testing::Contains("enter edge"));
+}
+
+TEST_F(PhysicsTest, AFallingBodyPassesATriggerAndComesToRestOnTheGround) {
+  Ground();
+  Sensor& zone = Box("zone", {0, 10, 0}, {4, 0.1f, 4}, true).Add<Sensor>();
+  Object& ball = Object::Spawn("ball").SetPosition({0, 80, 0});
+  ball.AddChild("skin").SetLocalScale(4).Add<SphereCollider>();
+  ball.Add<Body>();
+  Sensor& sensor = ball.Add<Sensor>();
+  sensor.SetEnabled(false);
+  RunSeconds(3);
+
+  EXPECT_THAT(sensor.heard, ElementsAre("enter zone", "exit zone", "contact ground"));
+  EXPECT_THAT(zone.heard, ElementsAre("enter skin", "exit skin"));
+  EXPECT_NEAR(sensor.height, 0, 2.5f);
+  EXPECT_NEAR(ball.Position().y, 2, 0.05f);
+}
+
+TEST_F(PhysicsTest, EachForceModeActsOnce) {
+  const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.5f},
+                                               {ForceMode::Impulse, 25},
+                                               {ForceMode::Acceleration, 2},
+                                               {ForceMode::VelocityChange, 100}};
+  for (const auto& [mode, speed] : cases) {
+    Body& body = Object::Spawn("body").Add<Body>(4);
+    body.freedom = InPlane;
+    body.AddForce({100, 0, 100}, mode);
+    RunFrames(12);
+    EXPECT_FLOAT_EQ(body.Velocity().x, speed);
+    EXPECT_EQ(body.Owner().Position().z, 0);
+  }
+}
+
+TEST_F(PhysicsTest, FramesShowEvenMotionAndAPlacedBodyStaysPlaced) {
+  Body& body = Box("box", Vec3{0}, Vec3{1}).Add<Body>();
+  body.useGravity = false;
+  body.SetVelocity({60, 0, 0});
+  RunFrames(3);
+  for (int frame = 0; frame < 12; ++frame) {
+    const float before = body.Owner().Position().x;
+    RunFrames(1);
+    EXPECT_NEAR(body.Owner().Position().x - before, 1, 1e-3f);
+  }
+  Sensor& between = Box("between", {100, 0, 0}, Vec3{5}, true).Add<Sensor>();
+  body.SetVelocity(Vec3{0});
+  body.Owner().SetPosition({200, 0, 0});
+  RunFrames(3);
+  EXPECT_EQ(body.Owner().Position().x, 200);
+  EXPECT_THAT(between.heard, testing::IsEmpty());
+}
+
+TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeitherStopNorReport) {
+  physics.IgnoreLayerCollision(8, 3);
+  Ground().SetLayer(3);
+  Box("zone", {0, 2, 0}, Vec3{1}, true).SetLayer(3);
+  Object& box = Box("box", {0, 4, 0}, Vec3{1}).SetLayer(8);
+  box.Add<Body>();
+  Sensor& sensor = box.Add<Sensor>();
+  RunSeconds(1);
+  EXPECT_LT(box.Position().y, -10);
+  EXPECT_THAT(sensor.heard, testing::IsEmpty());
+}
+
+TEST_F(PhysicsTest, RaysHitTriggersButSkipLayerTwoAndWhatTheyStartIn) {
+  Ground();
+  Box("around", {0, 20, 0}, Vec3{4});
+  Box("hidden", {0, 15, 0}, Vec3{2}).SetLayer(Physics::NoRayLayer);
+  Object& zone = Object::Spawn("zone").SetPosition({0, 10, 0});
+  zone.Add<CapsuleCollider>(1, 4).SetTrigger();
+  const Ray down{{0, 20, 0}, axis::Down};
+  EXPECT_NEAR(physics.Raycast(down)->distance, 8, 0.01f);
+  zone.SetPosition({5, 10, 0});
+  EXPECT_EQ(physics.Raycast(down)->collider->Owner().Name(), "ground");
+  EXPECT_FALSE(physics.Raycast({{0, 20, 0}, axis::Up}));
+}
+
+TEST_F(PhysicsTest, AChainHoldsTogetherUntilALinkIsDestroyed) {
+  Body& upper = Box("upper", {2, 0, 0}, {4, 1, 1}).Add<Body>();
+  Body& lower = Box("lower", {6, 0, 0}, {4, 1, 1}).Add<Body>();
+  upper.Owner().Add<Joint>(nullptr, Vec3{-0.5f, 0, 0});
+  lower.Owner().Add<Joint>(upper, Vec3{-0.5f, 0, 0});
+  RunSeconds(0.5);
+  EXPECT_LT(lower.Owner().Position().y, -2);
+  EXPECT_LT(glm::length(lower.Owner().Position()), 6.5f);
+  upper.Owner().Destroy();
+  RunSeconds(1);
+  EXPECT_LT(lower.Owner().Position().y, -20);
+}
+
+}  // namespace
+}  // namespace engine
