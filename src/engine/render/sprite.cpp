@@ -6,6 +6,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/detail/sdl_surface.h"
+#include "engine/storage/resources.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,12 @@ Sprite MakeSprite(const std::string& svg, float density, std::string_view name) 
 }
 
 }  // namespace
+
+Sprite LoadSprite(const std::string& path, float density) {
+  Sprite& sprite = Use<SpriteCache>().byPath[{path, density}];
+  if (!sprite) sprite = MakeSprite(Use<Resources>().Text(path), density, path);
+  return sprite;
+}
 
 Sprite SpriteFromSvg(const std::string& svg, float density) {
   Sprite& sprite = Use<SpriteCache>().byText[{svg, density}];
