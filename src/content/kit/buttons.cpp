@@ -1,0 +1,61 @@
+#include "content/kit/buttons.h"
+
+#include "content/kit/motion.h"
+
+namespace dorvane::ui {
+namespace {
+
+constexpr float SinkDepth = theme::Lip * 0.8f;
+
+}  // namespace
+
+Node Pressable(Node node) {
+  if (!node->Get<Image>()) node->Add<Image>().color = Transparent;
+  node.As<Image>().catchesPointer = true;
+  auto& button = node->Add<engine::Button>();
+  if (const Handle<Object> face = node->FindChild("Face")) button.face = face->Require<UiRect>();
+  button.sinkDepth = SinkDepth;
+  return node;
+}
+
+Node Button(Node parent, std::string name, Color color, const Caption& caption, const std::string& icon,
+            Vec2 size) {
+  const float scale = size.y / theme::ButtonSize.y;
+  const Node button = Pressable(Slab(parent, std::move(name), color, size, theme::ButtonRadius * scale));
+  const Node face = button.Part("Face");
+  if (!icon.empty()) Icon(face, "Icon", icon, 104 * scale).At(anchor::Left, {104 * scale, 0});
+  Text(face, "Text", caption, theme::Outlined(theme::ButtonText * scale), {})
+      .Inset((icon.empty() ? 36 : 180) * scale, 12 * scale, 36 * scale, 12 * scale);
+  return button;
+}
+
+Node IconButton(Node parent, std::string name, Color color, const std::string& icon) {
+  const Node button = Pressable(Slab(parent, std::move(name), color, theme::IconButtonSize, 36));
+  Icon(button.Part("Face"), "Icon", icon, 0).Filling(Vec2{15});
+  return button;
+}
+
+Node TileButton(Node parent, std::string name, Color color, const Caption& caption, const std::string& icon) {
+  const Node button = Pressable(Slab(parent, std::move(name), color, theme::TileSize, 48));
+  const Node face = button.Part("Face");
+  Icon(face, "Icon", icon, 104).At({0, 22});
+  Text(face, "Text", caption, theme::Outlined(theme::SmallText), {theme::TileSize.x - 22, 52})
+      .At(anchor::Bottom, {0, 34});
+  return button;
+}
+
+Node TextButton(Node parent, std::string name, const Caption& caption) {
+  const Node button = Group(parent, std::move(name), {theme::ButtonSize.x, 130});
+  const Node face = Group(button, "Face").Filling();
+  Text(face, "Text", caption, theme::Outlined(theme::BodyText, theme::Well), {}).Filling();
+  return Pressable(button);
+}
+
+Node RewardButton(Node parent, std::string name, const Caption& caption, Color color, Vec2 size) {
+  const Node button = Button(parent, std::move(name), color, caption, "video", size);
+  const Node icon = button.Part("Icon")->SetName("RewardIcon");
+  Spin(Icon(icon, "LoadingADSPrefab", "spinner", icon.Size().x * 0.9f), 1).Off();
+  return button;
+}
+
+}  // namespace dorvane::ui

@@ -1,0 +1,48 @@
+// Texts, icons and shapes. None of them stops the finger unless it says so.
+#pragma once
+
+#include "content/kit/node.h"
+#include "content/theme.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/localization/localization.h"
+
+namespace dorvane::ui {
+
+/// What a text says: a key of the text tables, such as `&ILocalizedUI::Pause`, or the words themselves.
+struct Caption {
+  Caption(TextKey textKey) : key(textKey), text(Localized(textKey)) {}
+  Caption(std::string words) : text(std::move(words)) {}
+  Caption(const char* words) : text(words) {}
+
+  TextKey key = nullptr;
+  std::string text;
+};
+
+/// Wraps and shrinks to stay inside `box`.
+Node Text(Node parent, std::string name, const Caption& caption, const TextStyle& style, Vec2 box);
+
+/// The picture assets/icons/`icon`.svg. A white one takes the tint.
+Sprite IconSprite(const std::string& icon);
+Node Icon(Node parent, std::string name, const std::string& icon, float size, Color tint = White);
+
+/// A white rounded rectangle of any size. A radius too large for it gives a pill.
+Sprite RoundedSprite(float radius);
+inline constexpr float Pill = 1000;
+Node Panel(Node parent, std::string name, Color color, Vec2 size, float radius = Pill);
+/// The same within an ink outline. The coloured part is its child "Inside".
+Node OutlinedPanel(Node parent, std::string name, Color color, Vec2 size, float radius = Pill);
+/// A glossy block with a darker lip, as buttons and ribbons are. Things go on its child "Face".
+Node Slab(Node parent, std::string name, Color color, Vec2 size, float radius = theme::ButtonRadius);
+/// A slab with a title on it, in its part "Title".
+Node Ribbon(Node parent, std::string name, const Caption& title, Color color, Vec2 size = {920, 176});
+
+/// A sheet that stops the finger, with a ribbon across its top edge.
+Node Card(Node parent, const Caption& title, float height, Color color = theme::Neutral);
+/// Darkens the whole screen, and keeps the finger from all that is behind.
+Node Dim(Node parent, Color color = theme::Dimming);
+
+/// A bar, with a Slider on it, that fills from the left.
+Node Bar(Node parent, std::string name, Color color, Vec2 size);
+
+}  // namespace dorvane::ui
