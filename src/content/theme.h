@@ -40,7 +40,9 @@ constexpr TextStyle Outlined(float size, Color color = White) {
 /// For labels on a card.
 constexpr TextStyle Inked(float size) { return {.size = size, .color = Ink}; }
 /// For long texts on a card.
-constexpr TextStyle Paragraph(float size) { return {.size = size, .color = Ink, .typeface = Typeface::Plain}; }
+constexpr TextStyle Paragraph(float size) {
+  return {.size = size, .color = Ink, .typeface = Typeface::Plain};
+}
 
 inline constexpr Vec2 ButtonSize{640, 176};
 inline constexpr Vec2 IconButtonSize{116, 120};

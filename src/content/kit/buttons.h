@@ -1,5 +1,5 @@
-// Buttons, each with an engine Button on its object. Their parts are named "Face", "Icon" and "Text", and follow
-// when a button is given another size.
+// Buttons, each with an engine Button on its object. Their parts are named "Face", "Icon" and "Text", and
+// follow when a button is given another size.
 #pragma once
 
 #include "content/kit/elements.h"

@@ -1,5 +1,5 @@
-// How things come, idle and go. Each of these gives the node its one animator, which runs in a pause too. What
-// comes in also leaves with an animation when its screen is hidden.
+// How things come, idle and go. Each of these gives the node its one animator, which runs in a pause too.
+// What comes in also leaves with an animation when its screen is hidden.
 #pragma once
 
 #include "content/kit/node.h"
