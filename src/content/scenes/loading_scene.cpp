@@ -1,0 +1,36 @@
+#include "content/scenes/loading_scene.h"
+
+#include "game/analytics/firebase_availability.h"
+#include "game/config/firebase_remote_config.h"
+#include "game/config/remote_config_factory.h"
+#include "game/sound/haptic_eligibility.h"
+#include "game/sound/sound_players.h"
+#include "game/startup/dont_destroy_on_load.h"
+#include "game/startup/singleton_initializer.h"
+#include "game/startup/tools_finder.h"
+
+namespace dorvane::content {
+namespace {
+
+/// One kept object holds every service, and start-up too: were that to go with the scene, it would dispose of
+/// its services at the first reload.
+SingletonInitializer& AddServices(Object& services) {
+  services.Add<DontDestroyOnLoad>();
+  services.Add<AudioListenerController>();
+  auto& startUp = services.Add<SingletonInitializer>();
+
+  Object& analytics = services.AddChild(ToolsNames::AnalyticsManagerName);
+  startUp.firebase = analytics.Add<FirebaseMonoBehaviour>();
+
+  startUp.remoteConfig = services.AddChild("RemoteConfig")
+                             .SetTag(QuillmarRemoteConfigFactory::FirebaseRemoteConfigTagValue)
+                             .Add<FirebaseRemoteConfigMonoBehaviour>();
+  startUp.haptic = services.AddChild("Haptics").Add<DeviceContinuousHapticEligibility>();
+  return startUp;
+}
+
+}  // namespace
+
+void BuildLoadingScene(Scene& scene) { AddServices(scene.AddRoot("Services")); }
+
+}  // namespace dorvane::content

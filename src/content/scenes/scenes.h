@@ -1,0 +1,11 @@
+// The game's scenes. A launch registers them and loads the first; the rest follows from there.
+#pragma once
+
+namespace dorvane::content {
+
+inline constexpr char LoadingSceneName[] = "loading";
+inline constexpr char LevelSceneName[] = "SampleScene";
+
+void RegisterScenes();
+
+}  // namespace dorvane::content

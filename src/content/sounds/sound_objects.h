@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+namespace dorvane::content {
+
+/// What a level scene makes its sounds with: "SoundController" and "ASMRController" (both tagged with their
+/// names), "CrystalSounds", and the music's "LoopController" and "LoopHandler".
+void AddSoundObjects(engine::Scene& scene);
+
+}  // namespace dorvane::content

@@ -1,0 +1,34 @@
+// Helpers of a line or two that several features share.
+#pragma once
+
+#include <string>
+
+#include "game/prelude.h"
+
+namespace engine {
+class MeshRenderer;
+}
+
+namespace dorvane {
+
+namespace MeshUtils {
+/// It neither casts nor receives shadows.
+void DisableShadows(MeshRenderer& renderer);
+/// The same for every renderer on the object and below it.
+void DisableShadows(Object& object);
+}  // namespace MeshUtils
+
+namespace PlatformUtils {
+inline bool IsIpad() { return false; }
+/// Less than twice as long as it is wide, and over 6.5 inches across.
+bool IsAndroidTablet();
+/// In pixels.
+float CalculateBannerHeight();
+}  // namespace PlatformUtils
+
+namespace TextExtensions {
+/// "1 234 567"
+std::string AddSpaceDelimiter(int value);
+}  // namespace TextExtensions
+
+}  // namespace dorvane

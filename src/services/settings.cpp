@@ -1,0 +1,52 @@
+#include "services/settings.h"
+
+#include <map>
+#include <variant>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+
+namespace services {
+namespace {
+
+using engine::Json;
+
+constexpr const char* FileName = "settings.json";
+
+const std::map<std::string, std::variant<bool Settings::*, std::string Settings::*>> Fields{
+    {"online", &Settings::online},
+    {"remote_config", &Settings::remoteConfig},
+};
+
+void Assign(bool& field, const Json& value) { field = value.AsBool(); }
+void Assign(std::string& field, const Json& value) { field = value.AsString(); }
+
+void ReadEntry(Settings& settings, const std::string& name, const Json& value) {
+  const auto field = Fields.find(name);
+  try {
+    if (field == Fields.end()) throw engine::JsonError("there is no such setting");
+    std::visit([&](auto member) { Assign(settings.*member, value); }, field->second);
+  } catch (const engine::JsonError& error) {
+    engine::LogError("{}: \"{}\": {}", FileName, name, error.what());
+  }
+}
+
+}  // namespace
+
+Settings Settings::Load(const engine::DataFolder& folder) {
+  Settings settings;
+  try {
+    const auto text = folder.Path().empty() ? std::nullopt : engine::ReadFile(folder.Path() / FileName);
+    const Json file = Json::Parse(text.value_or("{}"));
+    for (const auto& [name, value] : file.AsObject()) ReadEntry(settings, name, value);
+  } catch (const engine::JsonError&) {
+    // The reader's own message quotes the text, which may hold a key.
+    engine::LogError("{} is not a JSON object, and is ignored", FileName);
+  } catch (const std::system_error& error) {
+    engine::LogError("The settings cannot be read: {}", error.what());
+  }
+  return settings;
+}
+
+}  // namespace services
