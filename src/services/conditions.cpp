@@ -14,10 +14,6 @@ void Conditions::Answer(Service service, std::function<void(bool)> answer) {
         [answer = std::move(answer), worked = condition != Condition::Failing] { answer(worked); });
 }
 
-bool Conditions::IsReachable(Service service) const {
-  return Of(service) == Condition::Working || Of(service) == Condition::Slow;
-}
-
 Condition Conditions::Of(Service service) const {
   const auto found = _conditions.find(service);
   return found == _conditions.end() ? Condition::Working : found->second;

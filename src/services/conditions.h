@@ -24,17 +24,13 @@ enum class Condition {
 class Conditions : public engine::RoutineOwner {
  public:
   void Set(Service service, Condition condition) { _conditions[service] = condition; }
+  Condition Of(Service service) const;
 
   /// Calls `answer` on a later frame, as the service's present condition has it, and tells it whether the
   /// request worked. The time scale makes no difference.
   void Answer(Service service, std::function<void(bool worked)> answer);
 
-  /// Whether what is sent to the service reaches it.
-  bool IsReachable(Service service) const;
-
  private:
-  Condition Of(Service service) const;
-
   std::map<Service, Condition> _conditions;
 };
 

@@ -17,6 +17,16 @@ constexpr const char* FileName = "settings.json";
 const std::map<std::string, std::variant<bool Settings::*, std::string Settings::*>> Fields{
     {"online", &Settings::online},
     {"remote_config", &Settings::remoteConfig},
+    {"consent_host", &Settings::consentHost},
+    {"storage_host", &Settings::storageHost},
+    {"consent_required", &Settings::consentRequired},
+    {"privacy_url", &Settings::privacyUrl},
+    {"analytics_key", &Settings::analyticsKey},
+    {"attribution_key", &Settings::attributionKey},
+    {"ads_key", &Settings::adsKey},
+    {"banner_ad_unit", &Settings::bannerAdUnit},
+    {"interstitial_ad_unit", &Settings::interstitialAdUnit},
+    {"rewarded_ad_unit", &Settings::rewardedAdUnit},
 };
 
 void Assign(bool& field, const Json& value) { field = value.AsBool(); }

@@ -15,6 +15,22 @@ struct Settings {
   bool online = true;
   /// An http or https address, or the path of a file.
   std::string remoteConfig;
+
+  /// The hosts of the two web look-ups. With none, a look-up answers at once.
+  std::string consentHost;
+  std::string storageHost;
+  /// Whether the consent service holds that this player must be asked.
+  bool consentRequired = false;
+  std::string privacyUrl = "https://tolvenix.example/privacy.html";
+
+  /// Keys: keep them out of logs and events.
+  std::string analyticsKey;
+  std::string attributionKey = "Hm4RwT8vNq2ZpK6yBf3JdX";
+  std::string adsKey;
+
+  std::string bannerAdUnit = "00000000000000b1";
+  std::string interstitialAdUnit = "00000000000000c2";
+  std::string rewardedAdUnit = "00000000000000d3";
 };
 
 }  // namespace services

@@ -1,13 +1,12 @@
 #include "content/scenes/loading_scene.h"
 
-#include "game/analytics/firebase_availability.h"
+#include "content/scenes/outside_services.h"
 #include "game/config/firebase_remote_config.h"
 #include "game/config/remote_config_factory.h"
 #include "game/sound/haptic_eligibility.h"
 #include "game/sound/sound_players.h"
 #include "game/startup/dont_destroy_on_load.h"
 #include "game/startup/singleton_initializer.h"
-#include "game/startup/tools_finder.h"
 
 namespace dorvane::content {
 namespace {
@@ -19,8 +18,7 @@ SingletonInitializer& AddServices(Object& services) {
   services.Add<AudioListenerController>();
   auto& startUp = services.Add<SingletonInitializer>();
 
-  Object& analytics = services.AddChild(ToolsNames::AnalyticsManagerName);
-  startUp.firebase = analytics.Add<FirebaseMonoBehaviour>();
+  AddOutsideServices(services, startUp);
 
   startUp.remoteConfig = services.AddChild("RemoteConfig")
                              .SetTag(QuillmarRemoteConfigFactory::FirebaseRemoteConfigTagValue)

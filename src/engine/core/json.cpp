@@ -111,6 +111,14 @@ Json::~Json() = default;
 bool Json::operator==(const Json& other) const { return _value == other._value; }
 
 Json Json::Parse(std::string_view text) { return Reader::Read(text, Document::input_format_t::json); }
+Json Json::ParseOrNull(std::string_view text) {
+  try {
+    return Parse(text);
+  } catch (const JsonError&) {
+    return {};
+  }
+}
+
 Json Json::FromCbor(std::string_view bytes) { return Reader::Read(bytes, Document::input_format_t::cbor); }
 
 std::string Json::Dump() const {
@@ -152,6 +160,11 @@ const Json* Json::Find(std::string_view key) const {
 const Json& Json::At(std::string_view key) const {
   if (const Json* field = Find(key)) return *field;
   throw JsonError(fmt::format("\"{}\" is missing", key));
+}
+
+std::string Json::TextAt(std::string_view key) const {
+  const Json* field = Find(key);
+  return field && field->IsString() ? field->AsString() : "";
 }
 
 Json& Json::operator[](std::string_view key) {

@@ -40,6 +40,8 @@ class Json {
   ~Json();
 
   static Json Parse(std::string_view text);
+  /// Null for a text that is not JSON.
+  static Json ParseOrNull(std::string_view text);
   static Json FromCbor(std::string_view bytes);
   /// On one line. Bytes that are not UTF-8 are replaced.
   std::string Dump() const;
@@ -67,6 +69,8 @@ class Json {
   const Json* Find(std::string_view key) const;
   /// A field that must be there.
   const Json& At(std::string_view key) const;
+  /// The text in a field; empty when the field is missing or holds something else.
+  std::string TextAt(std::string_view key) const;
   /// For writing; a null value becomes an object, or an array.
   Json& operator[](std::string_view key);
   void Append(Json value);

@@ -1,5 +1,11 @@
 #include "game/startup/singleton_initializer.h"
 
+#include "game/ads/ad_impressions.h"
+#include "game/ads/ads_initialize.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/interstitial_skip.h"
+#include "game/analytics/analytics_initialize.h"
+#include "game/analytics/facebook_init.h"
 #include "game/analytics/firebase_availability.h"
 #include "game/config/firebase_remote_config.h"
 #include "game/sound/haptic_eligibility.h"
@@ -13,14 +19,38 @@ void SingletonInitializer::OnStart() {
 Routine SingletonInitializer::StartUp() {
   firebase->Initialize();
   co_await firebase->WaitForCheck();
+  const auto properties = std::make_shared<GamePropertiesImpl>();
+  ConnectServices(properties);
   InitializeServices();
+  servicesInitialized.Raise();
+  _disposables = {*_adImpressions, *_attributionSender};
   _initialized = true;
+}
+
+void SingletonInitializer::ConnectServices(const std::shared_ptr<GameProperties>& properties) {
+  iap->Construct(appsFlyer);
+  appsFlyer->Construct(properties, analyticsManager);
+  adsManager->Construct(iap);
+  _adImpressions = std::make_shared<AdImpressionsImpl>(properties);
+  _attributionSender = std::make_shared<AppsFlyerImpressionSender>(_adImpressions);
+  _analyticsSender = std::make_shared<GoogleAdsImpressionSenderImpl>(_adImpressions);
 }
 
 // The order matters: most services read the configuration as they come up.
 void SingletonInitializer::InitializeServices() {
+  facebookInit->Initialize();
   remoteConfig->Initialize();
+  analyticsManager->Initialize();
   haptic->Initialize();
+  iap->Initialize();
+  analyticsInitialize->Initialize();
+  interstitialSkipConfiguration->Initialize();
+  appsFlyer->Initialize();
+  adsInitialize->Initialize();
+  adsManager->Initialize();
+  _adImpressions->Initialize();
+  _attributionSender->Initialize();
+  _analyticsSender->Initialize();
 }
 
 void SingletonInitializer::OnDisable() {

@@ -2,15 +2,27 @@
 // in a fixed order, and starts the loading bar. An error in any step stops it there.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/startup/life_cycle.h"
 
 namespace dorvane {
 
+class AdImpressionsImpl;
+class AdsInitialize;
+class AdsManager;
+class AnalyticsInitialize;
+class AnalyticsManager;
+class AppsFlyerMonoBehaviour;
 class DeviceContinuousHapticEligibility;
+class FacebookInit;
 class FirebaseMonoBehaviour;
 class FirebaseRemoteConfigMonoBehaviour;
+class GameProperties;
+class IAPManagerMono;
+class ImpressionSender;
+class InterstitialSkipConfigurationMonoBehaviour;
 
 class SingletonInitializer : public Component {
  public:
@@ -19,6 +31,17 @@ class SingletonInitializer : public Component {
   Handle<FirebaseMonoBehaviour> firebase;
   Handle<FirebaseRemoteConfigMonoBehaviour> remoteConfig;
   Handle<DeviceContinuousHapticEligibility> haptic;
+  Handle<FacebookInit> facebookInit;
+  Handle<AnalyticsManager> analyticsManager;
+  Handle<AnalyticsInitialize> analyticsInitialize;
+  Handle<AppsFlyerMonoBehaviour> appsFlyer;
+  Handle<IAPManagerMono> iap;
+  Handle<InterstitialSkipConfigurationMonoBehaviour> interstitialSkipConfiguration;
+  Handle<AdsInitialize> adsInitialize;
+  Handle<AdsManager> adsManager;
+
+  /// Raised once every service is up, before the consent flow.
+  Event<> servicesInitialized;
 
  protected:
   void OnStart() override;
@@ -26,8 +49,12 @@ class SingletonInitializer : public Component {
 
  private:
   Routine StartUp();
+  void ConnectServices(const std::shared_ptr<GameProperties>& properties);
   void InitializeServices();
 
+  std::shared_ptr<AdImpressionsImpl> _adImpressions;
+  std::shared_ptr<ImpressionSender> _attributionSender;
+  std::shared_ptr<ImpressionSender> _analyticsSender;
   std::vector<Handle<IDisposable>> _disposables;
   bool _initialized = false;
 };

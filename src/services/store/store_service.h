@@ -21,6 +21,7 @@ struct ProductDefinition {
 
 struct StoreProduct {
   std::string id;
+  ProductKind kind = ProductKind::NonConsumable;
   bool availableToPurchase = false;
   Price price;
   std::string currencyCode;

@@ -1,0 +1,57 @@
+#include "content/scenes/outside_services.h"
+
+#include "game/ads/ads_initialize.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/interstitial_skip.h"
+#include "game/ads/test_ad_ids.h"
+#include "game/analytics/analytics_initialize.h"
+#include "game/analytics/facebook_init.h"
+#include "game/analytics/push_notifications.h"
+#include "game/analytics/user_properties_initializer.h"
+#include "game/startup/tools_finder.h"
+#include "services/settings.h"
+
+namespace dorvane::content {
+namespace {
+
+void AddAnalytics(Object& host, SingletonInitializer& startUp) {
+  Object& analytics = host.AddChild(ToolsNames::AnalyticsManagerName);
+  startUp.firebase = analytics.Add<FirebaseMonoBehaviour>();
+  startUp.analyticsManager = analytics.Add<AnalyticsManager>();
+  startUp.analyticsInitialize = analytics.Add<AnalyticsInitialize>();
+  startUp.analyticsInitialize->amplitudeKey = Use<services::Settings>().analyticsKey;
+  startUp.facebookInit = host.AddChild("Social").Add<FacebookInit>();
+  startUp.appsFlyer = host.AddChild("Attribution").Add<AppsFlyerMonoBehaviour>();
+  host.AddChild("PushMessages").Add<FirebasePushNotificationMonoBehaviour>();
+
+  // It reads the configuration as it starts, so it must not start before there is one.
+  Object& userProperties = host.AddChild("UserProperties").SetActive(false);
+  userProperties.Add<UserPropertiesInitializer>();
+  startUp.servicesInitialized.Bind(userProperties, &Object::SetActive, true);
+}
+
+void AddAdverts(Object& host, SingletonInitializer& startUp) {
+  Object& ads = host.AddChild(ToolsNames::AdsManagerName);
+  ads.Add<TestAdIds>();
+  startUp.adsInitialize = ads.Add<AdsInitialize>();
+  startUp.adsManager = ads.Add<AdsManager>();
+  startUp.interstitialSkipConfiguration =
+      host.AddChild("InterstitialSkipController").Add<InterstitialSkipConfigurationMonoBehaviour>();
+}
+
+}  // namespace
+
+void AddOutsideServices(Object& host, SingletonInitializer& startUp) {
+  AddAnalytics(host, startUp);
+  AddAdverts(host, startUp);
+  startUp.iap = host.AddChild(ToolsNames::IAPManagerName).Add<IAPManagerMono>();
+}
+
+DorvaneAdsManager& AddAdvertPolicy(Scene& scene) {
+  Object& object = scene.AddRoot(ToolsNames::DorvaneAdsManagerName);
+  auto& policy = object.Add<DorvaneAdsManager>();
+  policy.interstitialOptions = object.Add<InterstitialOptions>();
+  return policy;
+}
+
+}  // namespace dorvane::content
