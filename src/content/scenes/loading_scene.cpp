@@ -1,6 +1,7 @@
 #include "content/scenes/loading_scene.h"
 
 #include "content/scenes/outside_services.h"
+#include "content/screens/loading_screen.h"
 #include "game/config/firebase_remote_config.h"
 #include "game/config/remote_config_factory.h"
 #include "game/sound/haptic_eligibility.h"
@@ -29,6 +30,14 @@ SingletonInitializer& AddServices(Object& services) {
 
 }  // namespace
 
-void BuildLoadingScene(Scene& scene) { AddServices(scene.AddRoot("Services")); }
+void BuildLoadingScene(Scene& scene) {
+  SingletonInitializer& startUp = AddServices(scene.AddRoot("Services"));
+  FakeLoading& bar = BuildLoadingScreen(scene);
+  startUp.fakeLoading = bar;
+
+  // The level is ready within a few frames. It waits for the bar, or the title would only flash by.
+  bar.startAsyncLoadEvent.Bind(Use<Scenes>(), &Scenes::HoldAsyncLoads, true);
+  bar.loadEvent.Bind(Use<Scenes>(), &Scenes::HoldAsyncLoads, false);
+}
 
 }  // namespace dorvane::content

@@ -67,8 +67,9 @@ void Scenes::KeepAcrossLoads(Object& object) {
 
 void Scenes::EndFrame() {
   Use<LifeCycle>().DestroyDoomed();
-  const auto due = std::ranges::find_if(_pending, [](const PendingLoad& load) {
-    return load.frame <= Use<Clock>().Frame() && (!load.status || load.status->allowActivation);
+  const auto due = std::ranges::find_if(_pending, [this](const PendingLoad& load) {
+    const bool held = load.status && (_asyncLoadsHeld || !load.status->allowActivation);
+    return load.frame <= Use<Clock>().Frame() && !held;
   });
   if (due == _pending.end()) return;
   const PendingLoad load = std::move(*due);

@@ -57,6 +57,8 @@ class Scenes : public Trackable {
   /// throw for a name that is not registered.
   void Load(const std::string& name, LoadMode mode = LoadMode::Single);
   std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, LoadMode mode = LoadMode::Single);
+  /// While they are held, no asynchronous load completes.
+  void HoldAsyncLoads(bool held) { _asyncLoadsHeld = held; }
 
   /// Where new root objects go. Before any load it is an empty scene without a name.
   Scene& Active() const { return *_active; }
@@ -88,6 +90,7 @@ class Scenes : public Trackable {
   std::vector<std::unique_ptr<Scene>> _loaded;
   std::vector<PendingLoad> _pending;
   Scene* _active;
+  bool _asyncLoadsHeld = false;
 };
 
 }  // namespace engine

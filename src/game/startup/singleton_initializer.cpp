@@ -9,6 +9,7 @@
 #include "game/analytics/firebase_availability.h"
 #include "game/config/firebase_remote_config.h"
 #include "game/sound/haptic_eligibility.h"
+#include "game/startup/fake_loading.h"
 
 namespace dorvane {
 
@@ -23,6 +24,7 @@ Routine SingletonInitializer::StartUp() {
   ConnectServices(properties);
   InitializeServices();
   servicesInitialized.Raise();
+  fakeLoading->Initialize();
   _disposables = {*_adImpressions, *_attributionSender};
   _initialized = true;
 }

@@ -17,6 +17,7 @@ class AnalyticsManager;
 class AppsFlyerMonoBehaviour;
 class DeviceContinuousHapticEligibility;
 class FacebookInit;
+class FakeLoading;
 class FirebaseMonoBehaviour;
 class FirebaseRemoteConfigMonoBehaviour;
 class GameProperties;
@@ -39,6 +40,7 @@ class SingletonInitializer : public Component {
   Handle<InterstitialSkipConfigurationMonoBehaviour> interstitialSkipConfiguration;
   Handle<AdsInitialize> adsInitialize;
   Handle<AdsManager> adsManager;
+  Handle<FakeLoading> fakeLoading;
 
   /// Raised once every service is up, before the consent flow.
   Event<> servicesInitialized;

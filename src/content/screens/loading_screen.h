@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+#include "game/startup/fake_loading.h"
+
+namespace dorvane::content {
+
+/// The camera and the canvas "LoadingCanvas", with the title and, in its child "LoadingPreset", the bar. Both
+/// are tagged for the map builder, which removes them once the first level stands.
+FakeLoading& BuildLoadingScreen(Scene& scene);
+
+}  // namespace dorvane::content

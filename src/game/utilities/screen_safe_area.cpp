@@ -1,0 +1,20 @@
+#include "game/utilities/screen_safe_area.h"
+
+#include "engine/device/device.h"
+#include "engine/ui/ui_rect.h"
+
+namespace dorvane {
+
+void ScreenSafeArea::OnCreate() {
+  const Handle<UiRect> rect = Owner().Get<UiRect>();
+  if (!rect) throw std::invalid_argument("self rect not found");
+
+  const ScreenInfo& screen = Use<Device>().Screen();
+  const Vec2 size(screen.width, screen.height);
+  Vec2 min = screen.safeArea.Min() / size, max = screen.safeArea.Max() / size;
+  if (!safeButtom) min.y = rect->AnchorMin().y;
+  if (!safeTop) max.y = rect->AnchorMax().y;
+  rect->SetAnchors(min, max);
+}
+
+}  // namespace dorvane
