@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -37,7 +38,12 @@ class Resources {
   /// Stands in for a file during this launch.
   void Override(const std::string& name, std::string text) { _overrides[name] = std::move(text); }
 
+  /// Hears of a missing asset before the exception is thrown, which a callback's guard would swallow.
+  std::function<void(const std::string& message)> whenMissing;
+
  private:
+  [[noreturn]] void ReportMissing(const std::string& message) const;
+
   std::filesystem::path _folder;
   std::map<std::string, std::string> _overrides;
 };

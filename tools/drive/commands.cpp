@@ -1,0 +1,145 @@
+#include "drive/commands.h"
+
+#include "drive/arguments.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/pointer.h"
+
+namespace dorvane::drive {
+namespace {
+
+/// To a thousandth, so that answers stay short.
+Json Numbers(std::initializer_list<float> values) {
+  Json::Array numbers;
+  for (const double value : values) numbers.emplace_back(std::round(value * 1000) / 1000);
+  return numbers;
+}
+
+void Wait(Driver& driver, Arguments& arguments, Json&) {
+  const double seconds = arguments.Number();
+  if (seconds < 0) throw std::invalid_argument("Time does not run backwards");
+  driver.Wait(seconds);
+}
+
+void Press(Driver& driver, Arguments& arguments, Json&) {
+  driver.Press(arguments.AtEnd() ? std::nullopt : std::optional(arguments.Point()));
+}
+
+void Move(Driver& driver, Arguments& arguments, Json&) { driver.Move(arguments.Point()); }
+
+void Release(Driver& driver, Arguments&, Json&) { driver.Release(); }
+
+void Tap(Driver& driver, Arguments& arguments, Json&) { driver.Tap(arguments.Rest()); }
+
+void Ui(Driver&, Arguments&, Json& answer) {
+  answer["items"] = Json::Array{};
+  for (const ShownItem& shown : Use<Interface>().Shown()) {
+    const Rect& rect = shown.rect;
+    Json item =
+        Json::Fields{{"path", shown.path}, {"rect", Numbers({rect.x, rect.y, rect.width, rect.height})}};
+    if (shown.text) {
+      item["text"] = *shown.text;
+      item["fits"] = shown.fits;
+    }
+    if (shown.tappable) item["tappable"] = *shown.tappable;
+    answer["items"].Append(std::move(item));
+  }
+}
+
+Json Describe(const Object& object) {
+  Json::Array components;
+  for (const auto& component : object.Components()) {
+    const Component& actual = *component;
+    components.emplace_back(TypeName(typeid(actual)));
+  }
+  const Vec3 position = object.Position();
+  return Json::Fields{{"path", object.Path()},
+                      {"active", object.IsActive()},
+                      {"position", Numbers({position.x, position.y, position.z})},
+                      {"components", std::move(components)}};
+}
+
+void Tree(Driver&, Arguments& arguments, Json& answer) {
+  const std::string name = arguments.AtEnd() ? "" : arguments.Rest();
+  answer["objects"] = Json::Array{};
+  for (const auto& scene : Use<Scenes>().Loaded()) {
+    for (Object* root : scene->Roots()) {
+      root->ForEachInTree([&](const Object& object) {
+        if (name.empty() || object.Name() == name) answer["objects"].Append(Describe(object));
+      });
+    }
+  }
+}
+
+void Prefs(Driver&, Arguments&, Json& answer) { answer["prefs"] = Use<Preferences>().All(); }
+
+void Set(Driver&, Arguments& arguments, Json&) {
+  const std::string key = arguments.Word();
+  Use<Preferences>().Set(key, Json::Parse(arguments.Rest()));
+}
+
+void Errors(Driver& driver, Arguments&, Json& answer) {
+  const std::vector<std::string> errors = driver.TakeErrors();
+  answer["errors"] = Json::Array(errors.begin(), errors.end());
+}
+
+void Shot(Driver& driver, Arguments& arguments, Json& answer) {
+  const std::string file = arguments.Rest();
+  const Screenshot shot = driver.Shoot();
+  shot.picture.SavePng(file);
+  answer["draw_calls"] = shot.drawCalls;
+}
+
+void Shake(Driver&, Arguments&, Json&) { Use<Device>().Shake(); }
+
+void Network(Driver&, Arguments& arguments, Json&) {
+  Use<Device>().SetOnline(arguments.OneOf({"on", "off"}) == "on");
+}
+
+void Type(Driver&, Arguments& arguments, Json&) {
+  Use<Pointer>().Type(arguments.Rest());
+  Use<Pointer>().PressKey(EditKey::Enter);
+}
+
+struct Command {
+  std::string_view name;
+  void (*run)(Driver&, Arguments&, Json& answer);
+};
+
+// clang-format off
+constexpr Command Commands[] = {
+    {"errors", Errors},
+    {"move", Move},
+    {"network", Network},
+    {"prefs", Prefs},
+    {"press", Press},
+    {"release", Release},
+    {"set", Set},
+    {"shake", Shake},
+    {"shot", Shot},
+    {"tap", Tap},
+    {"tree", Tree},
+    {"type", Type},
+    {"ui", Ui},
+    {"wait", Wait},
+};
+// clang-format on
+
+}  // namespace
+
+Json RunCommand(Driver& driver, std::string_view line) {
+  try {
+    Arguments arguments(line);
+    const std::string name = arguments.AtEnd() ? "" : arguments.Word();
+    const Command* command = std::ranges::find(Commands, name, &Command::name);
+    if (command == std::end(Commands))
+      throw std::invalid_argument(fmt::format("Unknown command \"{}\"", name));
+    Json answer = Json::Fields{{"ok", true}};
+    command->run(driver, arguments, answer);
+    return answer;
+  } catch (const std::exception& error) {
+    return Json::Fields{{"ok", false}, {"error", error.what()}};
+  }
+}
+
+}  // namespace dorvane::drive
