@@ -1,6 +1,7 @@
 #include "content/kit/buttons.h"
 
 #include "content/kit/motion.h"
+#include "game/screens/toggle.h"
 
 namespace dorvane::ui {
 namespace {
@@ -35,6 +36,15 @@ Node IconButton(Node parent, std::string name, Color color, const std::string& i
   return button;
 }
 
+Node CornerButton(Node screen, std::string name, const std::string& icon, Color color) {
+  return IconButton(screen, std::move(name), color, icon)
+      .At(anchor::TopLeft, {theme::Margin + theme::IconButtonSize.x / 2, -theme::TopBar});
+}
+
+Node CloseButton(Node card) {
+  return IconButton(card, "Button_Close", theme::Stop, "close").At(anchor::TopRight, {-20, -10});
+}
+
 Node TileButton(Node parent, std::string name, Color color, const Caption& caption, const std::string& icon) {
   const Node button = Pressable(Slab(parent, std::move(name), color, theme::TileSize, 48));
   const Node face = button.Part("Face");
@@ -56,6 +66,29 @@ Node RewardButton(Node parent, std::string name, const Caption& caption, Color c
   const Node icon = button.Part("Icon")->SetName("RewardIcon");
   Spin(Icon(icon, "LoadingADSPrefab", "spinner", icon.Size().x * 0.9f), 1).Off();
   return button;
+}
+
+Node WithAdvertBadge(Node button) {
+  const Node badge = OutlinedPanel(button, "Badge", theme::Go, {64, 56}, 20).At(anchor::TopRight, {-8, -8});
+  Icon(badge, "Icon", "play", 32);
+  return button;
+}
+
+Node Switch(Node parent, std::string name) {
+  // A Toggle's knob travels a fixed, short way, so the whole switch is drawn enlarged.
+  constexpr float Enlargement = 1.4f;
+  const Node node = Group(parent, std::move(name), {220, 130});
+  const Node track = Panel(node, "Track", theme::Muted, {136, 70})->SetLocalScale(Enlargement);
+  const Node knob = Group(track, "Knob");
+  Panel(knob, "Shadow", theme::Ink.WithAlpha(0.3f), Vec2{56});
+  Panel(knob, "Top", White, Vec2{56}).At({0, 4});
+
+  auto& toggle = Pressable(node)->Add<Toggle>();
+  toggle._handle = knob.Frame();
+  toggle._togglePanel = track.As<Image>();
+  toggle.TurnOnColor = theme::Go;
+  toggle.TurnOffColor = theme::Muted;
+  return node;
 }
 
 }  // namespace dorvane::ui

@@ -15,6 +15,10 @@ Node Button(Node parent, std::string name, Color color, const Caption& caption, 
             Vec2 size = theme::ButtonSize);
 /// A small square with only an icon.
 Node IconButton(Node parent, std::string name, Color color, const std::string& icon);
+/// The icon button in the screen's top left corner.
+Node CornerButton(Node screen, std::string name, const std::string& icon, Color color = theme::Neutral);
+/// The red cross on a card's top right corner, named "Button_Close".
+Node CloseButton(Node card);
 /// A square with an icon over a word.
 Node TileButton(Node parent, std::string name, Color color, const Caption& caption, const std::string& icon);
 /// Bare words, for the way out that is not the main action.
@@ -24,5 +28,11 @@ Node TextButton(Node parent, std::string name, const Caption& caption);
 /// the spinner "LoadingADSPrefab", which starts switched off.
 Node RewardButton(Node parent, std::string name, const Caption& caption, Color color = theme::Go,
                   Vec2 size = theme::ButtonSize);
+
+/// Puts a small mark on a button's corner to say that it plays an advert.
+Node WithAdvertBadge(Node button);
+
+/// The sliding switch, with a Toggle on it.
+Node Switch(Node parent, std::string name);
 
 }  // namespace dorvane::ui

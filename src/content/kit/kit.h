@@ -4,3 +4,5 @@
 #include "content/kit/buttons.h"
 #include "content/kit/elements.h"
 #include "content/kit/motion.h"
+#include "content/kit/presets.h"
+#include "content/kit/rewards.h"

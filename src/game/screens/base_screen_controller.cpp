@@ -1,9 +1,14 @@
 #include "game/screens/base_screen_controller.h"
 
+#include "game/screens/level_loader.h"
+#include "game/screens/quillmar_screens_manager.h"
+
 namespace dorvane {
 
 void BaseScreenController::OnEnable() {
-  _baseWrapper = Owner().Get<IBaseGameWrapper>();
+  _scenManager = FindComponent<QuillmarScreensManager>();
+  _baseWrapper = (_scenManager ? *_scenManager->BaseWrapperObject() : Owner()).Get<IBaseGameWrapper>();
+  _levelLoader = (_scenManager ? *_scenManager->LevelLoaderObject() : Owner()).Get<ILevelLoader>();
   if (!_baseWrapper) _baseWrapper = Owner().Add<BaseGameWrapper>();
 }
 

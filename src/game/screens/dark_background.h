@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "game/prelude.h"
+
+namespace dorvane {
+
+/// The dimming behind a pop-up: fades the image of its first child in when it is switched on.
+class DarkBackground : public Component {
+ public:
+  /// Fades out, then switches its object off.
+  void Disappear();
+
+  float _maxAlpha = 0.7f;
+  /// Alpha added or taken at each step.
+  float _dimmingSpeed = 0.06f;
+  Color _color = White;
+
+ private:
+  void OnEnable() override;
+  Routine FadeIn();
+  Routine FadeOut();
+
+  Handle<Image> _backGroundImage;
+};
+
+}  // namespace dorvane

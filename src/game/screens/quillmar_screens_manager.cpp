@@ -1,0 +1,144 @@
+#include "game/screens/quillmar_screens_manager.h"
+
+#include "game/ads/ads_manager.h"
+#include "game/analytics/analytics_manager.h"
+#include "game/screens/level_loader.h"
+#include "game/progress/base_game_wrapper.h"
+#include "game/screens/pause_screen.h"
+#include "game/screens/progress_bar.h"
+#include "game/screens/screen_state.h"
+#include "game/screens/ui_base_class.h"
+#include "game/startup/tools_finder.h"
+
+namespace dorvane {
+namespace {
+
+constexpr float HideTime = 0.3f;
+
+void HideElement(Object& element) {
+  const auto reader = element.Get<ScreenStateReader>();
+  if (reader && reader->MainPreset()) return;
+  if (const auto animated = element.Get<UIBaseClass>()) {
+    animated->Hide();
+  } else {
+    element.SetActive(false);
+  }
+}
+
+}  // namespace
+
+void QuillmarScreensManager::OnEnable() {
+  _levelLoader = _levelLoaderObject->Get<ILevelLoader>();
+  _gameWrapper = _baseWrapperObject->Get<IBaseGameWrapper>();
+}
+
+void QuillmarScreensManager::Initialize() {
+  namespace names = QuillmarScreensName;
+  _adsManager = ToolsFinder::Find().GetAdsManager();
+  _reusableUI = Owner().FindChild(names::ReusableUI);
+  _startScreen = Register(names::Start);
+  _settingsScreen = Register(names::Settings);
+  _GDRPScreen = Register(names::GDPR);
+  _gameScreen = Register(names::Game);
+  _pauseScreen = Register(names::Pause);
+  _failScreen = Register(names::Fail);
+  _finalScreen = Register(names::Final);
+  _rateUsScreen = Register(names::RateUs);
+  _characterShopScreen = Register(names::CharacterShop);
+  _chestRoomScreen = Register(names::ChestRoom);
+  _chestBoxScreen = Register(names::ChestBox);
+  _dailyMissions = Register(names::DailyMissions);
+  _nativeShop = Register(names::NativeShop);
+  _vipLevelScreen = Register(names::VipLevel);
+  _bladeStorage = Register(names::BladeStorage);
+  _progressBar = FindComponent<ProgressBar>();
+
+  _iFinalScreen = _finalScreen->Get<IFinalScreen>();
+  _iFinalScreen->SetStarsResult(0);
+  _analitics = ToolsFinder::Find().GetAnalyticsManager();
+  _startScreen->SetActive(true);
+}
+
+Handle<Object> QuillmarScreensManager::Register(std::string_view name) {
+  Handle<Object> screen = Owner().FindChild(name);
+  if (screen) _screenObjects.push_back(screen);
+  return screen;
+}
+
+void QuillmarScreensManager::ShowStartScreen() {
+  ShowAlone(_startScreen);
+  OnStartScreenShown.Raise(_onlyStartScreenActive);
+}
+
+void QuillmarScreensManager::ShowChestRoom() {
+  _analitics->ChestRoomShown(_gameWrapper->GetCurrentLevel());
+  ShowAlone(_chestRoomScreen);
+}
+
+void QuillmarScreensManager::ShowPauseScreen() {
+  Show(_pauseScreen);
+  _pauseScreen->Require<PauseScreen>().SetPausePreset();
+}
+
+void QuillmarScreensManager::ShowRestartScreen() {
+  Show(_pauseScreen);
+  _pauseScreen->Require<PauseScreen>().SetRestartPreset();
+}
+
+void QuillmarScreensManager::ShowShopScreen() {
+  Show(_characterShopScreen);
+  _analitics->ShopOpened(_gameWrapper->GetCurrentLevel(), _gameWrapper->GetCurrencyAmount());
+  SetGemsCounterParent(*_characterShopScreen);
+}
+
+void QuillmarScreensManager::HideShopScreen() {
+  SetGemsCounterDefaultParent();
+  HideAllScreens(false, _characterShopScreen);
+  _analitics->ShopClosed(_gameWrapper->GetCurrencyAmount());
+}
+
+void QuillmarScreensManager::Show(const Handle<Object>& screen) {
+  // A screen caught on its way out goes off first: only a fresh start brings its children back.
+  if (const RoutineHandle hide = _pendingHides[screen->Name()]) {
+    hide.Stop();
+    screen->SetActive(false);
+  }
+  screen->SetActive(true);
+}
+
+void QuillmarScreensManager::ShowAlone(const Handle<Object>& screen) {
+  Show(screen);
+  HideAllScreens(true, screen);
+}
+
+void QuillmarScreensManager::HideAllScreens(bool active, const Handle<Object>& screen) {
+  for (const Handle<Object>& registered : _screenObjects) {
+    if (!registered || (registered == screen) == active) continue;
+    RoutineHandle& hide = _pendingHides[registered->Name()];
+    hide.Stop();
+    hide = StartRoutine(HideScreen(registered));
+  }
+  _onlyStartScreenActive = active && screen == _startScreen;
+}
+
+Routine QuillmarScreensManager::HideScreen(Handle<Object> screen) {
+  for (Object* child : std::vector(screen->Children())) HideElement(*child);
+  // Real time, because it is the pause screen's going that ends a pause.
+  co_await RealSeconds(HideTime);
+  screen->SetActive(false);
+}
+
+void QuillmarScreensManager::SetProgressBarCount(int count) { ShownProgressBar().SetSliderCount(count); }
+
+void QuillmarScreensManager::UpdateProggresBarValue(float value) {
+  ShownProgressBar().UpdateProgressValue(value);
+}
+
+float QuillmarScreensManager::GetBarValue() { return ShownProgressBar().GetCurrentValue(); }
+
+ProgressBar& QuillmarScreensManager::ShownProgressBar() {
+  _progressBar->Owner().SetActive(true);
+  return *_progressBar;
+}
+
+}  // namespace dorvane

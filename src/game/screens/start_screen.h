@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/screens/base_screen_controller.h"
+
+namespace dorvane {
+
+namespace StartScreenUIElements {
+inline constexpr char SettingsButton[] = "Button_Settings";
+inline constexpr char ShopButton[] = "Button_Shop";
+inline constexpr char DailyMissionsButton[] = "Button_DailyMissions";
+inline constexpr char BladeStorageButton[] = "Button_ShopStorage";
+}  // namespace StartScreenUIElements
+
+/// The menu before the first touch.
+class StartScreen : public BaseScreenController {
+ private:
+  void OnStart() override;
+};
+
+}  // namespace dorvane
