@@ -33,12 +33,14 @@ Preset& Preset::Show(const std::vector<Node>& elements, float delay) {
 }
 
 Preset& Preset::Hide(const std::vector<Node>& elements) {
-  for (const Node& element : elements) _layout->UiElements.push_back({.rect = element.Frame(), .IsActive = false});
+  for (const Node& element : elements)
+    _layout->UiElements.push_back({.rect = element.Frame(), .IsActive = false});
   return *this;
 }
 
 Preset& Preset::WhenAdvert(bool isReady) {
-  if (std::exchange(_node.As<ScreenStateReader>()._adsDependent, true)) _layout = _node->Add<ScreenStatePreset>();
+  if (std::exchange(_node.As<ScreenStateReader>()._adsDependent, true))
+    _layout = _node->Add<ScreenStatePreset>();
   _layout->AdsExist = isReady;
   return *this;
 }

@@ -11,7 +11,8 @@ Node CountingNumber(Node parent, std::string name, const TextStyle& style, Vec2 
   const Node number = Text(parent, std::move(name), "0", style, box);
   number->Add<DynamicChangeableNumber>();
   number->Add<ChangeableNumberSoundEffects>();
-  return Animate(number, StateMachine().On(DynamicChangeableNumber::ChangeAnimatorTrigger, BumpClip(1.12f, 0.1f)));
+  return Animate(number,
+                 StateMachine().On(DynamicChangeableNumber::ChangeAnimatorTrigger, BumpClip(1.12f, 0.1f)));
 }
 
 Node DiamondCounter(Node parent, std::string name) {

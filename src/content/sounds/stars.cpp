@@ -7,7 +7,9 @@ namespace {
 
 using namespace synth;
 
-Samples MakeStarReached() { return Track().Run(0, 0.06f, Glass, "G5 D6 G6", 0.45f).Echo(0.09f, 0.25f).Finish(0.55f); }
+Samples MakeStarReached() {
+  return Track().Run(0, 0.06f, Glass, "G5 D6 G6", 0.45f).Echo(0.09f, 0.25f).Finish(0.55f);
+}
 
 Samples MakeResultStar(std::string_view chord) {
   return Track()

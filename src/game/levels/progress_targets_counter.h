@@ -1,5 +1,5 @@
-// Groups the levels into sprints, and keeps the saved sprint in step with the level. Past the end of the lists,
-// the last sprint repeats for ever.
+// Groups the levels into sprints, and keeps the saved sprint in step with the level. Past the end of the
+// lists, the last sprint repeats for ever.
 #pragma once
 
 #include <vector>

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/scene/scenes.h"
-#include "game/screens/level_loader.h"
 #include "game/prelude.h"
+#include "game/screens/level_loader.h"
 
 namespace dorvane {
 
@@ -13,7 +13,9 @@ class QuillmarLevelManager : public Component, public ILevelLoader {
  public:
   ILevelLoader& ILoader() { return *this; }
 
-  void ReloadScene(const std::string& /*adName*/) override { Use<Scenes>().Load(Use<Scenes>().Active().Name()); }
+  void ReloadScene(const std::string& /*adName*/) override {
+    Use<Scenes>().Load(Use<Scenes>().Active().Name());
+  }
   /// The load is held back until LoadScene.
   void StartAsyncLoad(const std::string& sceneName) override {
     _asyncOperation = Use<Scenes>().LoadAsync(sceneName);

@@ -58,7 +58,9 @@ void PendingDiamonds::SpreadOnCircle(Object& reference, Vec2 radii) const {
 void PendingDiamonds::Send(const Flight& flight, const Handle<ISoundController>& sound,
                            const std::function<Vec3(const Object&)>& ownTarget) {
   if (_diamonds.empty()) return;
-  if (sound) sound->PlaySound(flight.destroyAfter ? CrystalSoundController::Fly : CrystalSoundController::Crumbled, SoundVolume);
+  if (sound)
+    sound->PlaySound(flight.destroyAfter ? CrystalSoundController::Fly : CrystalSoundController::Crumbled,
+                     SoundVolume);
   const bool scatters = glm::dot(flight.target, flight.target) < 1e-10f;
   for (const auto& diamond : _diamonds) {
     diamond->SetActive(true);

@@ -1,6 +1,6 @@
-// The diamonds that show a payout; the caller itself changes the balance. A payout makes some diamonds, bursts
-// them out (a target of zero, not destroying) and then gathers them on the counter. Positions are in the
-// canvas's world space.
+// The diamonds that show a payout; the caller itself changes the balance. A payout makes some diamonds,
+// bursts them out (a target of zero, not destroying) and then gathers them on the counter. Positions are in
+// the canvas's world space.
 #pragma once
 
 #include <vector>
@@ -100,8 +100,8 @@ class DiamondFlightControllerImpl : public Trackable, public DiamondFlightContro
   void SetDiamonds(int diamondsNumber) override;
   void SetDiamondsPosition(Vec3 position) override { _processedDiamonds.SetPosition(position); }
   void SetDiamondPosOnCircle(float minRadius, float maxRadius) override;
-  void RunDiamondsFromPoint(Vec3 radius, Vec3 target, float speed, float gap, bool destroyAfter, float minRadius,
-                            float maxRadius, float zPos) override;
+  void RunDiamondsFromPoint(Vec3 radius, Vec3 target, float speed, float gap, bool destroyAfter,
+                            float minRadius, float maxRadius, float zPos) override;
 
  private:
   Handle<Object> _parent, _diamondPrefab, _emptyTransform;

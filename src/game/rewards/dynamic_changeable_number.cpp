@@ -26,7 +26,8 @@ void DynamicChangeableNumber::SetDeltaNumber(float startTime, float processingTi
   _corutineSetDelta = StartRoutine(Count(startTime, processingTime, startNumber, deltaNumber));
 }
 
-Routine DynamicChangeableNumber::Count(float startTime, float processingTime, int startNumber, int deltaNumber) {
+Routine DynamicChangeableNumber::Count(float startTime, float processingTime, int startNumber,
+                                       int deltaNumber) {
   const auto delta = static_cast<float>(deltaNumber);
   const float increment = delta / (processingTime / OneTickTime);
   const int steps = deltaNumber == 0 ? 0 : static_cast<int>(delta / increment);

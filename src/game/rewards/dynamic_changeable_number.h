@@ -7,8 +7,8 @@
 
 namespace dorvane {
 
-/// A label that counts from the number it shows to another, in ticks. A count that is cut short, by another or
-/// by the label being switched off, jumps to its end, so the label always ends on the exact total.
+/// A label that counts from the number it shows to another, in ticks. A count that is cut short, by another
+/// or by the label being switched off, jumps to its end, so the label always ends on the exact total.
 class DynamicChangeableNumber : public UIBaseClass {
  public:
   static constexpr float OneTickTime = 0.05f;

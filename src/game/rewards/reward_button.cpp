@@ -17,13 +17,16 @@ Object& Part(const Button& button, const std::string& name) {
   for (const auto& rect : button.Owner().GetAllInChildren<UiRect>(true)) {
     if (rect->Owner().Name() == name) return rect->Owner();
   }
-  throw std::runtime_error(fmt::format("The reward button {} has no part named {}", button.Owner().Path(), name));
+  throw std::runtime_error(
+      fmt::format("The reward button {} has no part named {}", button.Owner().Path(), name));
 }
 
 class SingleRewardButtonWithoutText : public Trackable, public RewardButton {
  public:
   SingleRewardButtonWithoutText(Button& button, const std::string& iconName, const std::string& loadingName)
-      : _button(button), _noAds(Part(button, loadingName)), _rewardIcon(Part(button, iconName).Require<Image>()) {
+      : _button(button),
+        _noAds(Part(button, loadingName)),
+        _rewardIcon(Part(button, iconName).Require<Image>()) {
     button.clicked.Subscribe(*this, [this] { OnClickEvent.Raise(); });
   }
 

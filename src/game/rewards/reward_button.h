@@ -1,5 +1,5 @@
-// Buttons that pay for a rewarded advert all look alike: grey, with a loading marker and not clickable, until an
-// advert can be shown. Their owners decide when that is, and what a click does.
+// Buttons that pay for a rewarded advert all look alike: grey, with a loading marker and not clickable, until
+// an advert can be shown. Their owners decide when that is, and what a click does.
 #pragma once
 
 #include <memory>

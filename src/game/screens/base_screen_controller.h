@@ -1,6 +1,6 @@
-// The base of every screen, and of many other components. Each time it is enabled it takes the screens manager,
-// and that one's save-data facade and level loader; in a scene without a manager, those of its own object. A
-// subclass with an OnEnable of its own calls this one first.
+// The base of every screen, and of many other components. Each time it is enabled it takes the screens
+// manager, and that one's save-data facade and level loader; in a scene without a manager, those of its own
+// object. A subclass with an OnEnable of its own calls this one first.
 #pragma once
 
 #include "game/prelude.h"

@@ -23,7 +23,8 @@ void FinalScreen::GetReward() {
 
 Routine FinalScreen::NextSequence() {
   Pay();
-  co_await FlyDiamondsAndLeave(static_cast<int>(_particleDiamondMultiplier * static_cast<float>(DiamondResult())));
+  co_await FlyDiamondsAndLeave(
+      static_cast<int>(_particleDiamondMultiplier * static_cast<float>(DiamondResult())));
 }
 
 }  // namespace dorvane

@@ -18,7 +18,8 @@ constexpr int KeysForChestRoom = 3;
 }  // namespace
 
 void LevelWinScreen::OnStart() {
-  _diamondResultText = GetElement(FinalScreenUIElements::ResultText, true)->Require<DynamicChangeableNumber>();
+  _diamondResultText =
+      GetElement(FinalScreenUIElements::ResultText, true)->Require<DynamicChangeableNumber>();
   _diamondResultText->TextComponent().SetText(std::to_string(_diamondResult));
   _diamondFlight = GetElement(FinalScreenUIElements::DiamondFlightManager)->Require<DiamondFlightManager>();
   Listen(FinalScreenUIElements::NextLevelButton, [this] { GoOn(); });
@@ -41,7 +42,8 @@ void LevelWinScreen::OfferMultiplier(std::function<void()> reward) {
 
 int LevelWinScreen::Multiply(int multiplier) {
   const int old = _diamondResult;
-  _diamondResult = static_cast<int>(std::min<int64_t>(int64_t{old} * multiplier, std::numeric_limits<int>::max()));
+  _diamondResult =
+      static_cast<int>(std::min<int64_t>(int64_t{old} * multiplier, std::numeric_limits<int>::max()));
   Analytics().RewardIncreased(_baseWrapper->GetCurrentLevel(), _diamondResult);
   return _diamondResult - old;
 }

@@ -47,7 +47,11 @@ Routine PercentResultShowing::Fill(int percent) {
 
 void PercentResultShowing::Show(float percent) {
   Owner().Child(PercentResultFilling).Require<Image>().fillAmount = percent / 100;
-  Owner().Child(TextContainer).Child(TextProgress).Require<Label>().SetText(std::to_string(static_cast<int>(percent)));
+  Owner()
+      .Child(TextContainer)
+      .Child(TextProgress)
+      .Require<Label>()
+      .SetText(std::to_string(static_cast<int>(percent)));
 }
 
 void StarsPositionOnCircle::SetStartPositionOnCircle() {

@@ -10,7 +10,9 @@ namespace dorvane {
 /// Shows the balance.
 class DiamondNumber : public BaseScreenController {
  private:
-  void OnStart() override { Owner().Require<Label>().SetText(std::to_string(_baseWrapper->GetCurrencyAmount())); }
+  void OnStart() override {
+    Owner().Require<Label>().SetText(std::to_string(_baseWrapper->GetCurrencyAmount()));
+  }
 };
 
 /// Appends the level's number to its text.

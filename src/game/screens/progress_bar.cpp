@@ -9,7 +9,8 @@ void ProgressBar::SetSliderCount(int count) {
     Object& segment = index == 0 ? *_mainSlider : _mainSlider->Copy(Owner());
     UiRect& rect = segment.Require<UiRect>();
     rect.SetSize({width, rect.Size().y});
-    segment.SetLocalScale(1).SetLocalPosition({(static_cast<float>(index) + 0.5f) * width - _maxWidth / 2, 0, 0});
+    segment.SetLocalScale(1).SetLocalPosition(
+        {(static_cast<float>(index) + 0.5f) * width - _maxWidth / 2, 0, 0});
     SlidersList.emplace_back(segment.SetActive(true).Require<Slider>());
   }
 }

@@ -2,8 +2,8 @@
 
 #include "game/ads/ads_manager.h"
 #include "game/analytics/analytics_manager.h"
-#include "game/screens/level_loader.h"
 #include "game/progress/base_game_wrapper.h"
+#include "game/screens/level_loader.h"
 #include "game/screens/pause_screen.h"
 #include "game/screens/progress_bar.h"
 #include "game/screens/screen_state.h"

@@ -1,6 +1,7 @@
-// Shows and hides the screens, which are its object's children. A full screen hides all the others; an overlay
-// is only switched on. Hiding switches a screen's children off at once (with their animation, and sparing a main
-// preset) and the screen itself 0.3 s later, so every screen needs a preset that brings its children back.
+// Shows and hides the screens, which are its object's children. A full screen hides all the others; an
+// overlay is only switched on. Hiding switches a screen's children off at once (with their animation, and
+// sparing a main preset) and the screen itself 0.3 s later, so every screen needs a preset that brings its
+// children back.
 #pragma once
 
 #include <string_view>
@@ -121,9 +122,9 @@ class QuillmarScreensManager : public Component, public Initialization {
   Handle<IBaseGameWrapper> _gameWrapper;
   Handle<IAdsManagerView> _adsManager;
   Handle<IFinalScreen> _iFinalScreen;
-  Handle<Object> _reusableUI, _startScreen, _settingsScreen, _GDRPScreen, _gameScreen, _pauseScreen, _failScreen,
-      _finalScreen, _rateUsScreen, _characterShopScreen, _chestRoomScreen, _chestBoxScreen, _dailyMissions,
-      _nativeShop, _vipLevelScreen, _bladeStorage;
+  Handle<Object> _reusableUI, _startScreen, _settingsScreen, _GDRPScreen, _gameScreen, _pauseScreen,
+      _failScreen, _finalScreen, _rateUsScreen, _characterShopScreen, _chestRoomScreen, _chestBoxScreen,
+      _dailyMissions, _nativeShop, _vipLevelScreen, _bladeStorage;
   Handle<ProgressBar> _progressBar;
   Handle<AnalyticsManager> _analitics;
   std::vector<Handle<Object>> _screenObjects;

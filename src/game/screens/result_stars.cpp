@@ -14,11 +14,15 @@ constexpr float TimeBeforeIdle = 1;
 
 }  // namespace
 
-int ResultStarsWrapper::GetResultLevelStars() { return Use<Preferences>().GetIntWithin(StarsKey, 0, StarCount, 0); }
+int ResultStarsWrapper::GetResultLevelStars() {
+  return Use<Preferences>().GetIntWithin(StarsKey, 0, StarCount, 0);
+}
 
 void ResultStarsWrapper::SetResultLevelStars(int value) { Use<Preferences>().SetInt(StarsKey, value); }
 
-void ResultStarsSoundController::Play(const AudioClip& clip) { Owner().Require<AudioPlayer>().PlayOneShot(clip); }
+void ResultStarsSoundController::Play(const AudioClip& clip) {
+  Owner().Require<AudioPlayer>().PlayOneShot(clip);
+}
 
 void ResultStarsMonoBehaviour::OnStart() {
   SetResultStarsView(ResultStarsWrapper::GetResultLevelStars());

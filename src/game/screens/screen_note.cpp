@@ -16,7 +16,8 @@ void ScreenNote::ShowNote(const Handle<Object>& note) {
 }
 
 void ScreenNote::SetStar() {
-  const auto star = std::ranges::find_if(_starObjects, [](const auto& object) { return !object->IsActive(); });
+  const auto star =
+      std::ranges::find_if(_starObjects, [](const auto& object) { return !object->IsActive(); });
   if (star == _starObjects.end() || !Owner().IsActive()) return;
   (*star)->SetActive(true);
   After(Seconds(StarTime), [shown = *star] { shown->SetActive(false); });

@@ -22,7 +22,8 @@ void ScreenStatePreset::SetElements() {
 }
 
 bool ScreenStatePreset::ItemAlreadyExists(const UiRect& item) const {
-  return std::ranges::any_of(UiElements, [&](const Element& element) { return element.rect.Peek() == &item; });
+  return std::ranges::any_of(UiElements,
+                             [&](const Element& element) { return element.rect.Peek() == &item; });
 }
 
 void ScreenStatePreset::SetNewElements(std::vector<Handle<UiRect>>& AllScreenElements) {
@@ -75,7 +76,8 @@ void ScreenStateReader::SetActive(const ScreenStatePreset::Element& element) {
     object.SetActive(false);
     return;
   }
-  if (!object.IsActive() && element.EditStartPosition) element.rect->SetAnchoredPosition(element.NewStartPosition);
+  if (!object.IsActive() && element.EditStartPosition)
+    element.rect->SetAnchoredPosition(element.NewStartPosition);
   if (!Owner().IsActive()) return;
   // Real time, so that the pause screen can come up.
   _activeUI.push_back(After(RealSeconds(element.StartTime), [shown = Handle(object)] {

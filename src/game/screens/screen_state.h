@@ -1,5 +1,5 @@
-// Layouts of a screen. A preset says which elements are on, after what delay, and how they glide in; the reader
-// on the same object applies one each time that object is switched on.
+// Layouts of a screen. A preset says which elements are on, after what delay, and how they glide in; the
+// reader on the same object applies one each time that object is switched on.
 #pragma once
 
 #include <vector>

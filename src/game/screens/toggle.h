@@ -5,8 +5,8 @@
 
 namespace dorvane {
 
-/// The sliding switch of the settings, on a button. It raises its event as a turn begins, and also once at its
-/// start, for the state that it was given. Clicks during a turn are ignored.
+/// The sliding switch of the settings, on a button. It raises its event as a turn begins, and also once at
+/// its start, for the state that it was given. Clicks during a turn are ignored.
 class Toggle : public Component {
  public:
   void ToggleClicked();

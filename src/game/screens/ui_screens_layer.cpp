@@ -5,9 +5,10 @@ namespace dorvane {
 int UIScreensLayer::NamedLayer() const {
   // The screens' layer is the only one that has a name.
   if (LayerName == "UIScreen") return ScreenLayer;
-  throw std::runtime_error("Layer " + LayerName +
-                           " must be assigned in Layer Manager. Or change the name of the layer in this script "
-                           "and run the method SetLayer again");
+  throw std::runtime_error(
+      "Layer " + LayerName +
+      " must be assigned in Layer Manager. Or change the name of the layer in this script "
+      "and run the method SetLayer again");
 }
 
 void UIScreensLayer::OnStart() {

@@ -7,9 +7,13 @@
 namespace dorvane {
 namespace {
 
-bool IsOwned(const ProductPtr& product) { return ShopWrapper::GetPurchaseStatus(product->GroupId, product->Id); }
+bool IsOwned(const ProductPtr& product) {
+  return ShopWrapper::GetPurchaseStatus(product->GroupId, product->Id);
+}
 
-bool Lists(const std::vector<std::string>& ids, const std::string& id) { return std::ranges::count(ids, id) > 0; }
+bool Lists(const std::vector<std::string>& ids, const std::string& id) {
+  return std::ranges::count(ids, id) > 0;
+}
 
 }  // namespace
 
@@ -41,8 +45,9 @@ std::optional<size_t> ProductsContainer::IndexOfGroup(const std::string& groupId
 }
 
 bool ProductsContainer::AnyBladeAvailable() const {
-  return std::ranges::any_of(OfType(BladesId),
-                             [](const ProductPtr& blade) { return blade->Id != DefaultBladeId && IsOwned(blade); });
+  return std::ranges::any_of(OfType(BladesId), [](const ProductPtr& blade) {
+    return blade->Id != DefaultBladeId && IsOwned(blade);
+  });
 }
 
 bool ProductsContainer::TryGetUnavailableProduct(const std::vector<ProductPtr>& products,
@@ -69,7 +74,8 @@ bool ProductsContainer::IsProductActive(const std::string& typeId, int id) const
 
 void ProductsContainer::SetActiveProduct(const std::string& typeId, int id) {
   if (!Lists(_typeId, typeId)) return;
-  for (size_t index = 0; index < _products.size(); ++index) SetActiveFlag(index, typeId, _products[index]->Id == id);
+  for (size_t index = 0; index < _products.size(); ++index)
+    SetActiveFlag(index, typeId, _products[index]->Id == id);
 }
 
 void ProductsContainer::SetDisactiveProduct(const std::string& typeId, int id) {

@@ -1,5 +1,5 @@
-// The catalogue of all that the player can own, and the prices of its groups. Each time it is enabled it raises
-// the selection events of the active products, which puts the saved look and blade back on the hero.
+// The catalogue of all that the player can own, and the prices of its groups. Each time it is enabled it
+// raises the selection events of the active products, which puts the saved look and blade back on the hero.
 #pragma once
 
 #include <string>
@@ -19,7 +19,8 @@ class ProductsContainer : public Component {
   static constexpr char BladesId[] = "blade-default";
   static constexpr int DefaultBladeId = 500;
 
-  /// How a group's next product is priced: by the ladder on `controller` when there is one, else by the steps.
+  /// How a group's next product is priced: by the ladder on `controller` when there is one, else by the
+  /// steps.
   struct GroupCost {
     int start = 0;
     int step = 0;
@@ -37,7 +38,9 @@ class ProductsContainer : public Component {
   bool TryGetUnavailableHead(ProductPtr& product) const { return TryGetUnavailableProduct(_heads, product); }
   bool TryGetUnavailableBody(ProductPtr& product) const { return TryGetUnavailableProduct(_bodies, product); }
   bool TryGetUnavailableSkin(ProductPtr& product) const { return TryGetUnavailableProduct(_skins, product); }
-  bool TryGetUnavailableBlade(ProductPtr& product) const { return TryGetUnavailableProduct(_blades, product); }
+  bool TryGetUnavailableBlade(ProductPtr& product) const {
+    return TryGetUnavailableProduct(_blades, product);
+  }
   bool TryGetUnavailableProduct(const std::vector<ProductPtr>& products, ProductPtr& product) const;
   /// Stops the program for an id that no product has.
   bool IsProductBought(int id, ProductPtr& product) const;

@@ -17,7 +17,9 @@ constexpr char DiamondClaimsKey[] = "GetDiamondsButton";
 
 Preferences& Saved() { return Use<Preferences>(); }
 
-std::string Key(const std::string& prefix, int id, const char* mark) { return prefix + std::to_string(id) + mark; }
+std::string Key(const std::string& prefix, int id, const char* mark) {
+  return prefix + std::to_string(id) + mark;
+}
 
 /// A stored count that is negative, or that cannot be raised, stands for its default.
 int Count(const std::string& key, int fallback) {
@@ -43,7 +45,9 @@ bool GetActiveStatus(const std::string& typeId, int id) {
   return Saved().GetInt(Key(typeId, id, ActiveMarkSymbol), 0) == 1;
 }
 
-void SetGroupMaxCost(const std::string& groupId, int value) { Saved().SetInt(groupId + GroupMaxCostSymbol, value); }
+void SetGroupMaxCost(const std::string& groupId, int value) {
+  Saved().SetInt(groupId + GroupMaxCostSymbol, value);
+}
 
 void SetGroupStartCost(const std::string& groupId, int value) {
   Saved().SetInt(groupId + GroupStartCostSymbol, value);
@@ -72,7 +76,9 @@ bool FirstTimeShopOpened() { return Saved().GetInt(FirstTimeKey, 1) == 1; }
 
 void SetFirstTimeShopOpened() { Saved().SetInt(FirstTimeKey, 0); }
 
-void SetGetDiamondsButtonClicksNumber() { Saved().SetInt(DiamondClaimsKey, GetGetDiamondsButtonClicksNumber() + 1); }
+void SetGetDiamondsButtonClicksNumber() {
+  Saved().SetInt(DiamondClaimsKey, GetGetDiamondsButtonClicksNumber() + 1);
+}
 
 int GetGetDiamondsButtonClicksNumber() { return Count(DiamondClaimsKey, 0); }
 

@@ -12,7 +12,7 @@ using SprintsTest = EngineTest;
 TEST_F(SprintsTest, FollowTheLevelAndRepeatTheLastLengthForEver) {
   const struct {
     int level, sprint, position, length, starts;
-  } cases[] = {{1, 0, 0, 3, 1},  {3, 0, 2, 3, 1},  {4, 1, 0, 5, 2},   {9, 2, 0, 7, 3}, {16, 3, 0, 7, 3},
+  } cases[] = {{1, 0, 0, 3, 1},  {3, 0, 2, 3, 1},  {4, 1, 0, 5, 2},     {9, 2, 0, 7, 3}, {16, 3, 0, 7, 3},
                {24, 4, 1, 7, 3}, {30, 5, 0, 7, 3}, {710, 102, 1, 7, 3}, {5, 1, 1, 5, 3}};
   int starts = 0;
   for (const auto& expected : cases) {

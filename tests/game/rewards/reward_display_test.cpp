@@ -63,7 +63,8 @@ TEST_F(RewardDisplayTest, DiamondsBurstRoundTheirStartAndVanishOnTheCounter) {
   RunSeconds(1);
   const auto diamonds = FindComponents<FlyingDiamond>();
   ASSERT_EQ(diamonds.size(), 12u);
-  for (const auto& diamond : diamonds) EXPECT_NEAR(Distance(diamond->Owner().Position(), Vec3{0, -300, 0}), 225, 30);
+  for (const auto& diamond : diamonds)
+    EXPECT_NEAR(Distance(diamond->Owner().Position(), Vec3{0, -300, 0}), 225, 30);
 
   const Vec3 counter{400, 800, 0};
   flight.RunDiamondsFromPoint(counter, 0.3f, 0.2f, true);

@@ -17,8 +17,8 @@ class CatalogueTest : public EngineTest {
     Use<Scenes>().Register("level", [this](Scene& scene) {
       ProductsContainer& catalogue = content::BuildCatalogue(scene);
       for (const ProductPtr& product : catalogue.Products()) {
-        const_cast<Product&>(*product).SelectedEvent.Subscribe(catalogue,
-                                                               [this, id = product->Id] { selected.push_back(id); });
+        const_cast<Product&>(*product).SelectedEvent.Subscribe(
+            catalogue, [this, id = product->Id] { selected.push_back(id); });
       }
     });
     selected.clear();
