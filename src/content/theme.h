@@ -29,13 +29,13 @@ constexpr Color Shaded(Color color) { return color * 0.7f + Ink * 0.3f; }
 
 inline constexpr float HugeText = 128;
 inline constexpr float TitleText = 80;
-inline constexpr float ButtonText = 68;
+inline constexpr float ButtonText = 78;
 inline constexpr float BodyText = 52;
 inline constexpr float SmallText = 34;
 
 /// White with an ink outline and drop: reads on anything.
 constexpr TextStyle Outlined(float size, Color color = White) {
-  return {.size = size, .color = color, .outline = 0.08f, .drop = 0.06f, .outlineColor = Ink};
+  return {.size = size, .color = color, .outline = 0.072f, .drop = 0.06f, .outlineColor = Ink};
 }
 /// For labels on a card.
 constexpr TextStyle Inked(float size) { return {.size = size, .color = Ink}; }

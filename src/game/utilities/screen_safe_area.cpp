@@ -2,10 +2,12 @@
 
 #include "engine/device/device.h"
 #include "engine/ui/ui_rect.h"
+#include "game/screens/quillmar_screens_manager.h"
 
 namespace dorvane {
 
 void ScreenSafeArea::OnCreate() {
+  if (Owner().Get<QuillmarScreensManager>()) return;
   const Handle<UiRect> rect = Owner().Get<UiRect>();
   if (!rect) throw std::invalid_argument("self rect not found");
 
