@@ -23,7 +23,8 @@ TEST_F(PaintingTest, AModelLiesBetweenItsNeighboursAndInsideItsClipArea) {
   box(root, {1080, 1920}).Add<Image>().color = Blue;
   Object& view = box(root, {600, 600});
   view.Add<ClipArea>();
-  view.AddChild("Model").SetLocalScale(900).Add<MeshRenderer>(UnitCube(), MakeMaterial({.tint = Red, .lit = false}));
+  view.AddChild("Model").SetLocalScale(900).Add<MeshRenderer>(UnitCube(),
+                                                              MakeMaterial({.tint = Red, .lit = false}));
   auto& ring = box(root, {400, 400}).Add<Image>();
   ring.color = Green;
   ring.fill = Image::Fill::Radial;
