@@ -33,7 +33,7 @@ void AddSky(ui::Node canvas) {
 
 void AddTitle(ui::Node canvas) {
   const ui::Node title = ui::Group(canvas, "Title").At({0, 610}).Tilted(4);
-  ui::Text(title, "Name", "DORVANE", theme::Outlined(190, theme::Gold), {1020, 260});
+  ui::Text(title, "Name", "DORVANE", theme::Outlined(176, theme::Gold), {1020, 260});
   ui::Pulse(title);
 }
 
@@ -42,6 +42,15 @@ void AddEmblem(ui::Node canvas) {
   Object& emblem = ui::Group(canvas, "Emblem").At({0, -190})->AddChild("Model");
   emblem.SetLocalScale(58).SetLocalRotation(Euler(-14, 0, 0) * Euler(0, -22, 0));
   BuildTitleEmblem(emblem);
+}
+
+void AddTitlePicture(Object& canvas) {
+  Canvas::AddTo(canvas, LoadingOrder - 1);
+  AddSky(canvas);
+  AddEmblem(canvas);
+  BindTexts<SimpleLocalizationUiComponent_loading_Canvas>(canvas);
+  // After the binding: the name is a logo, and keeps its letters in every language.
+  AddTitle(canvas);
 }
 
 FakeLoading& AddBar(ui::Node canvas) {
@@ -59,13 +68,12 @@ FakeLoading& AddBar(ui::Node canvas) {
 }  // namespace
 
 FakeLoading& BuildLoadingScreen(Scene& scene) {
-  scene.AddRoot("LoadingCamera").SetTag("LoadingMainCamera").Add<Camera>();
+  Object& camera = scene.AddRoot("LoadingCamera").SetTag("LoadingMainCamera");
+  camera.Add<Camera>();
+  AddTitlePicture(camera.AddChild("Canvas"));
 
   Object& canvas = scene.AddRoot("LoadingCanvas").SetTag("LoadingCanvas");
   Canvas::AddTo(canvas, LoadingOrder);
-  AddSky(canvas);
-  AddEmblem(canvas);
-  AddTitle(canvas);
   FakeLoading& loading = AddBar(canvas);
   BindTexts<SimpleLocalizationUiComponent_loading_LoadingCanvas>(canvas);
   return loading;

@@ -5,7 +5,7 @@
 
 namespace dorvane::content {
 
-/// The camera and the canvas "LoadingCanvas", with the title and, in its child "LoadingPreset", the bar. Both
+/// The camera, which carries the title picture, and the canvas "LoadingCanvas" with the bar. Both
 /// are tagged for the map builder, which removes them once the first level stands.
 FakeLoading& BuildLoadingScreen(Scene& scene);
 

@@ -8,6 +8,7 @@ namespace dorvane {
 
 void ScreenSafeArea::OnCreate() {
   if (Owner().Get<QuillmarScreensManager>()) return;
+  if (Owner().Get<QuillmarScreensManager>()) return;
   const Handle<UiRect> rect = Owner().Get<UiRect>();
   if (!rect) throw std::invalid_argument("self rect not found");
 
@@ -17,6 +18,15 @@ void ScreenSafeArea::OnCreate() {
   if (!safeButtom) min.y = rect->AnchorMin().y;
   if (!safeTop) max.y = rect->AnchorMax().y;
   rect->SetAnchors(min, max);
+}
+
+void ScreenSafeArea::PassToChildren() {
+  for (Object* child : Owner().Children()) {
+    if (!child->Get<UiRect>() || child->Get<ScreenSafeArea>() || child->Name() == "ReusableUI") continue;
+    child->Add<ScreenSafeArea>();
+    LogInfo("SafeArea added to{}", child->Name());
+  }
+  Destroy();
 }
 
 }  // namespace dorvane
