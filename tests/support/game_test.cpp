@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include "drive/event_log.h"
+
 namespace dorvane {
 namespace {
 
@@ -95,6 +97,20 @@ std::string GameTest::TextOf(std::string_view name) const {
 std::vector<std::string> GameTest::TakeErrors() {
   const std::scoped_lock lock(_errorsLock);
   return std::exchange(_errors, {});
+}
+
+std::vector<std::string> GameTest::TakeEvents(std::string_view service) {
+  std::vector<std::string> events;
+  for (const services::JournalEntry& event : Use<drive::EventLog>().Take(service)) {
+    std::string text = event.parameters.empty() ? event.name : event.name + ":";
+    for (const auto& parameter : event.parameters) {
+      const Json value = services::ToJson(parameter.value);
+      text += fmt::format(" {}={}", parameter.name,
+                          value.IsString() ? "'" + value.AsString() + "'" : value.Dump());
+    }
+    events.push_back(text);
+  }
+  return events;
 }
 
 }  // namespace dorvane

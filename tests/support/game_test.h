@@ -57,6 +57,9 @@ class GameTest : public testing::Test {
   std::string TextOf(std::string_view name) const;
   drive::Screenshot Shoot() { return _driver->Shoot(); }
   std::vector<std::string> TakeErrors();
+  /// What one service was sent since the last call, such as "Level Finished: level=3 resultStars=2
+  /// result='90'". The services are "product", "platform", "attribution" and "social".
+  static std::vector<std::string> TakeEvents(std::string_view service = "product");
 
   TempFolder folder;
   drive::DriveOptions options;

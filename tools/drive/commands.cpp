@@ -1,9 +1,12 @@
 #include "drive/commands.h"
 
 #include "drive/arguments.h"
+#include "drive/event_log.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/pointer.h"
+#include "services/conditions.h"
+#include "services/store/local_store.h"
 
 namespace dorvane::drive {
 namespace {
@@ -101,6 +104,33 @@ void Type(Driver&, Arguments& arguments, Json&) {
   Use<Pointer>().PressKey(EditKey::Enter);
 }
 
+void Events(Driver&, Arguments& arguments, Json& answer) {
+  const bool wantsAll = !arguments.AtEnd() && arguments.OneOf({"all"}) == "all";
+  answer["events"] = Json::Array{};
+  for (const services::JournalEntry& event : Use<EventLog>().Take()) {
+    // Of the platform's events, only this one is not a copy of one that the product analytics got.
+    if (!wantsAll && event.service != "product" && event.name != "ad_impression") continue;
+    Json::Fields parameters;
+    for (const auto& [name, value] : event.parameters) parameters[name] = services::ToJson(value);
+    answer["events"].Append(
+        Json::Fields{{"name", event.name}, {"params", parameters}, {"service", event.service}});
+  }
+}
+
+void Store(Driver&, Arguments& arguments, Json&) {
+  using enum services::Condition;
+  const std::string order = arguments.OneOf({"ok", "slow", "down", "expire"});
+  if (order != "expire") {
+    Use<services::Conditions>().Set(services::Service::Store, order == "ok"     ? Working
+                                                              : order == "slow" ? Slow
+                                                                                : Failing);
+  } else if (auto* running = Runtime::Current().Find<services::StoreService>()) {
+    dynamic_cast<services::LocalStore&>(*running).ExpireSubscriptions();
+  } else {
+    services::LocalStore().ExpireSubscriptions();  // In the saved receipts, which the launch will read.
+  }
+}
+
 struct Command {
   std::string_view name;
   void (*run)(Driver&, Arguments&, Json& answer);
@@ -109,6 +139,7 @@ struct Command {
 // clang-format off
 constexpr Command Commands[] = {
     {"errors", Errors},
+    {"events", Events},
     {"move", Move},
     {"network", Network},
     {"prefs", Prefs},
@@ -117,6 +148,7 @@ constexpr Command Commands[] = {
     {"set", Set},
     {"shake", Shake},
     {"shot", Shot},
+    {"store", Store},
     {"tap", Tap},
     {"tree", Tree},
     {"type", Type},

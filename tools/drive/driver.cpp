@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include "drive/event_log.h"
 #include "engine/ui/pointer.h"
 #include "services/http/http_client.h"
 #include "services/settings.h"
@@ -29,6 +30,7 @@ Driver::Driver(const DriveOptions& options)
       }),
       _game({options.dataFolder, options.seed, options.audio}),
       _waitsForServers(options.waitsForServers) {
+  Use<EventLog>();
   Device& device = Use<Device>();
   device.SetScreen({options.size.x, options.size.y});
   device.SetLanguageCode(options.language);

@@ -34,6 +34,7 @@ void BuildLoadingScene(Scene& scene) {
   SingletonInitializer& startUp = AddServices(scene.AddRoot("Services"));
   FakeLoading& bar = BuildLoadingScreen(scene);
   startUp.fakeLoading = bar;
+  AddConsent(scene, bar.Owner(), startUp);
 
   // The level is ready within a few frames. It waits for the bar, or the title would only flash by.
   bar.startAsyncLoadEvent.Bind(Use<Scenes>(), &Scenes::HoldAsyncLoads, true);

@@ -1,5 +1,6 @@
 #include "content/scenes/outside_services.h"
 
+#include "content/screens/consent_screens.h"
 #include "game/ads/ads_initialize.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/interstitial_skip.h"
@@ -8,6 +9,8 @@
 #include "game/analytics/facebook_init.h"
 #include "game/analytics/push_notifications.h"
 #include "game/analytics/user_properties_initializer.h"
+#include "game/consent/gdpr_look_up.h"
+#include "game/consent/privacy_notice.h"
 #include "game/startup/tools_finder.h"
 #include "services/settings.h"
 
@@ -45,6 +48,13 @@ void AddOutsideServices(Object& host, SingletonInitializer& startUp) {
   AddAnalytics(host, startUp);
   AddAdverts(host, startUp);
   startUp.iap = host.AddChild(ToolsNames::IAPManagerName).Add<IAPManagerMono>();
+}
+
+void AddConsent(Scene& scene, Object& loadingCanvas, SingletonInitializer& startUp) {
+  scene.AddRoot("ConsentLookUp").Add<GdprMonoBehaviour>();
+  startUp.customGdpr = BuildConsentPopUp(scene);
+  startUp.linkHandler = loadingCanvas.GetInChildren<TextMeshLinkHandler>(/*includeInactive=*/true);
+  startUp.privacyNotice = loadingCanvas.GetInChildren<GDPRScreen>(/*includeInactive=*/true);
 }
 
 DorvaneAdsManager& AddAdvertPolicy(Scene& scene) {

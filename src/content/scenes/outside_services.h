@@ -1,4 +1,4 @@
-// The objects through which the game reaches analytics, the store and adverts.
+// The objects through which the game reaches analytics, the store, adverts and consent.
 #pragma once
 
 #include "engine/scene/scenes.h"
@@ -9,6 +9,9 @@ namespace dorvane::content {
 
 /// Adds them below the kept object `host`, and hands them to start-up.
 void AddOutsideServices(Object& host, SingletonInitializer& startUp);
+
+/// Adds the consent look-up and pop-up, and hands them and the notice on `loadingCanvas` to start-up.
+void AddConsent(Scene& scene, Object& loadingCanvas, SingletonInitializer& startUp);
 
 /// The advert policy of a level scene.
 DorvaneAdsManager& AddAdvertPolicy(Scene& scene);

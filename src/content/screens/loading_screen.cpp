@@ -2,8 +2,10 @@
 
 #include "content/kit/kit.h"
 #include "content/models/title_emblem.h"
+#include "content/screens/consent_screens.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "game/consent/privacy_notice.h"
 #include "game/localization/scene_text_binding.h"
 
 namespace dorvane::content {
@@ -65,6 +67,13 @@ FakeLoading& AddBar(ui::Node canvas) {
   return loading;
 }
 
+void AddFirstLaunchNotice(Object& canvas) {
+  auto& firstLaunch = canvas.Add<FirstLaunchGDPR>();
+  firstLaunch.loadingPreset = canvas.Child("LoadingPreset").SetActive(false);
+  firstLaunch.gdprScreen = AddPrivacyNotice(canvas);
+  firstLaunch.gdprScreen->Add<GDPRScreen>().playButtonEvent.Bind(firstLaunch, &FirstLaunchGDPR::CloseNotice);
+}
+
 }  // namespace
 
 FakeLoading& BuildLoadingScreen(Scene& scene) {
@@ -75,6 +84,7 @@ FakeLoading& BuildLoadingScreen(Scene& scene) {
   Object& canvas = scene.AddRoot("LoadingCanvas").SetTag("LoadingCanvas");
   Canvas::AddTo(canvas, LoadingOrder);
   FakeLoading& loading = AddBar(canvas);
+  AddFirstLaunchNotice(canvas);
   BindTexts<SimpleLocalizationUiComponent_loading_LoadingCanvas>(canvas);
   return loading;
 }

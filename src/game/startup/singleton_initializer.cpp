@@ -8,6 +8,8 @@
 #include "game/analytics/facebook_init.h"
 #include "game/analytics/firebase_availability.h"
 #include "game/config/firebase_remote_config.h"
+#include "game/consent/gdpr_flow.h"
+#include "game/consent/privacy_notice.h"
 #include "game/sound/haptic_eligibility.h"
 #include "game/startup/fake_loading.h"
 
@@ -24,6 +26,7 @@ Routine SingletonInitializer::StartUp() {
   ConnectServices(properties);
   InitializeServices();
   servicesInitialized.Raise();
+  co_await SettleConsent(properties);
   fakeLoading->Initialize();
   _disposables = {*_adImpressions, *_attributionSender};
   _initialized = true;
@@ -32,6 +35,7 @@ Routine SingletonInitializer::StartUp() {
 void SingletonInitializer::ConnectServices(const std::shared_ptr<GameProperties>& properties) {
   iap->Construct(appsFlyer);
   appsFlyer->Construct(properties, analyticsManager);
+  customGdpr->Construct(properties, analyticsManager);
   adsManager->Construct(iap);
   _adImpressions = std::make_shared<AdImpressionsImpl>(properties);
   _attributionSender = std::make_shared<AppsFlyerImpressionSender>(_adImpressions);
@@ -44,6 +48,7 @@ void SingletonInitializer::InitializeServices() {
   remoteConfig->Initialize();
   analyticsManager->Initialize();
   haptic->Initialize();
+  linkHandler->Initialize();
   iap->Initialize();
   analyticsInitialize->Initialize();
   interstitialSkipConfiguration->Initialize();
@@ -53,6 +58,14 @@ void SingletonInitializer::InitializeServices() {
   _adImpressions->Initialize();
   _attributionSender->Initialize();
   _analyticsSender->Initialize();
+}
+
+Routine SingletonInitializer::SettleConsent(std::shared_ptr<GameProperties> properties) {
+  if (privacyNotice->IsLive()) privacyNotice->Initialize();
+  GDPRFlowImpl flow(customGdpr, properties, analyticsManager);
+  co_await flow.Proceed();
+  // The first level takes the loading screen away, and would take an unanswered notice with it.
+  while (privacyNotice->IsLive()) co_await NextFrame();
 }
 
 void SingletonInitializer::OnDisable() {

@@ -1,5 +1,5 @@
 // Start-up. Once for each launch it waits for the platform services' check, brings up the long-lived services
-// in a fixed order, and starts the loading bar. An error in any step stops it there.
+// in a fixed order, settles consent, and starts the loading bar. An error in any step stops it there.
 #pragma once
 
 #include <memory>
@@ -21,9 +21,12 @@ class FakeLoading;
 class FirebaseMonoBehaviour;
 class FirebaseRemoteConfigMonoBehaviour;
 class GameProperties;
+class GDPRScreen;
+class GdprUiMonoBehaviour;
 class IAPManagerMono;
 class ImpressionSender;
 class InterstitialSkipConfigurationMonoBehaviour;
+class TextMeshLinkHandler;
 
 class SingletonInitializer : public Component {
  public:
@@ -40,6 +43,9 @@ class SingletonInitializer : public Component {
   Handle<InterstitialSkipConfigurationMonoBehaviour> interstitialSkipConfiguration;
   Handle<AdsInitialize> adsInitialize;
   Handle<AdsManager> adsManager;
+  Handle<TextMeshLinkHandler> linkHandler;
+  Handle<GdprUiMonoBehaviour> customGdpr;
+  Handle<GDPRScreen> privacyNotice;
   Handle<FakeLoading> fakeLoading;
 
   /// Raised once every service is up, before the consent flow.
@@ -53,6 +59,7 @@ class SingletonInitializer : public Component {
   Routine StartUp();
   void ConnectServices(const std::shared_ptr<GameProperties>& properties);
   void InitializeServices();
+  Routine SettleConsent(std::shared_ptr<GameProperties> properties);
 
   std::shared_ptr<AdImpressionsImpl> _adImpressions;
   std::shared_ptr<ImpressionSender> _attributionSender;
