@@ -1,6 +1,8 @@
 #include "content/scenes/outside_services.h"
 
 #include "content/screens/consent_screens.h"
+#include "content/sounds/effects.h"
+#include "engine/audio/audio_player.h"
 #include "game/ads/ads_initialize.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/interstitial_skip.h"
@@ -42,6 +44,16 @@ void AddAdverts(Object& host, SingletonInitializer& startUp) {
       host.AddChild("InterstitialSkipController").Add<InterstitialSkipConfigurationMonoBehaviour>();
 }
 
+/// The player sits apart from the buttons, since a button may switch its own screen off.
+void AddClickSounds(Scene& scene, std::initializer_list<Object*> screens) {
+  auto& player = scene.AddRoot("ConsentSounds").Add<AudioPlayer>();
+  for (const Object* screen : screens) {
+    for (const auto& button : screen->GetAllInChildren<Button>(/*includeInactive=*/true)) {
+      button->clicked.Bind(player, &AudioPlayer::PlayOneShot, sounds::ButtonClick);
+    }
+  }
+}
+
 }  // namespace
 
 void AddOutsideServices(Object& host, SingletonInitializer& startUp) {
@@ -55,6 +67,7 @@ void AddConsent(Scene& scene, Object& loadingCanvas, SingletonInitializer& start
   startUp.customGdpr = BuildConsentPopUp(scene);
   startUp.linkHandler = loadingCanvas.GetInChildren<TextMeshLinkHandler>(/*includeInactive=*/true);
   startUp.privacyNotice = loadingCanvas.GetInChildren<GDPRScreen>(/*includeInactive=*/true);
+  AddClickSounds(scene, {&startUp.customGdpr->Owner(), &startUp.privacyNotice->Owner()});
 }
 
 DorvaneAdsManager& AddAdvertPolicy(Scene& scene) {

@@ -60,7 +60,7 @@ void LocalConsent::OpenForm(const Answer& dismissed) {
       dismissed(std::nullopt);
     };
     Object& sheet = AddSheet(form, 1160, "TEST FORM");
-    AddPicture(sheet, "Icon", {0, 325}, {220, 220}, "services/shield.svg");
+    AddPicture(sheet, "Icon", {0, 325}, {220, 220}, "icons/shield_blue.svg");
     AddText(sheet, "Title", {0, 155}, {940, 90}, "Your data, your choice", {.size = 64, .color = Ink});
     AddText(sheet, "Question", {0, -50}, {920, 280}, Question,
             {.size = 42, .color = FaintInk, .typeface = Typeface::Plain});

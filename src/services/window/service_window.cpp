@@ -95,7 +95,7 @@ Image& AddPanel(Object& parent, std::string name, Vec2 place, Vec2 size, Color c
 
 Image& AddPicture(Object& parent, std::string name, Vec2 place, Vec2 size, const std::string& path) {
   Image& image = AddPanel(parent, std::move(name), place, size, White, 0);
-  image.sprite = LoadSprite(path);
+  image.sprite = LoadSprite(path, size.x / LoadSprite(path).size.x);
   return image;
 }
 
