@@ -14,7 +14,7 @@ constexpr float SkyDepth = 0.999999f;
 /// How far, in screen heights, a model in the interface may stand out of it or into it.
 constexpr float ModelDepthRange = 2;
 /// Models in the interface are lit from above and the front, wherever the world's sun is.
-const Atmosphere InterfaceLight{.towardsSun{-0.35f, 0.62f, -0.7f}};
+const Atmosphere InterfaceLight{.towardsSun{-0.25f, 0.62f, -0.74f}, .sunlight{1.1f, 1.08f, 1.03f, 1}};
 
 /// A band across the screen, in clip space. Heights run from 0 at the bottom to 1 at the top.
 void AddBand(std::vector<FlatVertex>& triangles, float bottom, Color bottomColor, float top, Color topColor) {

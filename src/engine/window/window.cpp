@@ -17,11 +17,9 @@ constexpr float LargestShareOfDisplay = 0.92f;
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
-/// With no display, SDL falls back on drivers that show nothing. They count only when asked for by name.
-bool HasDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
-}
+/// Left to itself, SDL falls back on drivers that show nothing, and takes X11 even where a Wayland desktop
+/// would blur it on a dense display. The variable SDL_VIDEODRIVER still overrides this.
+const char* VideoDrivers() { return SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11"; }
 
 glm::ivec2 FitToDisplay(glm::ivec2 size) {
   SDL_Rect usable;
@@ -119,11 +117,11 @@ void Window::Native::LiftFinger() {
 }
 
 Window::Window(const std::string& title, glm::ivec2 size) : _native(std::make_unique<Native>()) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers());
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-  if (!HasDisplay()) throw std::runtime_error("There is no display to open a window on");
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

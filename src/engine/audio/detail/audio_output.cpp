@@ -2,6 +2,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -19,11 +21,24 @@ constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
 /// Flat sound: no imitation of space for headphones.
 constexpr ALCint SpeakerFormat[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
 
+/// The system's sound libraries print a page of complaints on a machine without a sound card. One line of
+/// ours says it better, so standard error is closed to them while they look.
+ALCdevice* OpenSpeakersQuietly() {
+  const int log = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (log >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(log, STDERR_FILENO);
+  close(nowhere);
+  close(log);
+  return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::Open(AudioMode mode) {
   const bool loopback = mode == AudioMode::Loopback;
-  ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
   if (!device) return nullptr;
   ALCcontext* context = alcCreateContext(device, loopback ? LoopbackFormat : SpeakerFormat);
   if (!context) {
