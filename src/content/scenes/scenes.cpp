@@ -1,14 +1,19 @@
 #include "content/scenes/scenes.h"
 
+#include "content/scenes/level_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/screen_scene.h"
+#include "content/segments/level_library.h"
 #include "game/startup/fake_loading.h"
 
 namespace dorvane::content {
 
 void RegisterScenes() {
+  // Read now, so that a fault in the levels is one clear line at launch.
+  engine::Use<LevelLibrary>();
   auto& scenes = engine::Use<engine::Scenes>();
   scenes.Register(LoadingSceneName, BuildLoadingScene);
+  scenes.Register(LevelSceneName, BuildLevelScene);
   scenes.Register(LoadingScenesMonoBehaviour::ScreenSceneName, BuildScreenScene);
 }
 

@@ -5,6 +5,8 @@ namespace dorvane::content {
 
 inline constexpr char LoadingSceneName[] = "loading";
 inline constexpr char LevelSceneName[] = "SampleScene";
+/// The kept object that carries the level loader.
+inline constexpr char LevelLoaderName[] = "LevelLoader";
 
 void RegisterScenes();
 

@@ -90,6 +90,13 @@ Samples MakeKey() {
       .Finish(0.65f);
 }
 
+Samples MakeCageOpening() {
+  return Track()
+      .Run(0, 0.07f, Metal, "A4 E5", 0.25f)
+      .Add(0.12f, Glide(Toy, 260, 620, 0.3f), 0.4f)
+      .Finish(0.6f);
+}
+
 Samples MakeHostageCheer() {
   return Track()
       .Add(0, Glide(Flute, Hertz("G4"), Hertz("D5"), 0.15f))
@@ -144,6 +151,7 @@ constexpr AudioClip LevelWon{"level won", MakeLevelWon};
 constexpr AudioClip LevelLost{"level lost", MakeLevelLost};
 constexpr AudioClip BackInGame{"back in game", MakeBackInGame};
 constexpr AudioClip Key{"key", MakeKey};
+constexpr AudioClip CageOpening{"cage opening", MakeCageOpening};
 constexpr AudioClip HostageCheer{"hostage cheer", MakeHostageCheer};
 constexpr std::array<AudioClip, 3> DiamondPickUps{{{"diamond 1", [] { return MakePickUp("C6 G6"); }},
                                                    {"diamond 2", [] { return MakePickUp("D6 A6"); }},

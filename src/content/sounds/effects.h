@@ -20,6 +20,7 @@ extern const AudioClip LevelWon;
 extern const AudioClip LevelLost;
 extern const AudioClip BackInGame;
 extern const AudioClip Key;
+extern const AudioClip CageOpening;
 extern const AudioClip HostageCheer;
 extern const std::array<AudioClip, 3> DiamondPickUps;
 extern const AudioClip DiamondChime;

@@ -2,6 +2,7 @@
 
 #include "content/sounds/effects.h"
 #include "content/sounds/music.h"
+#include "game/obstacles/hostages.h"
 #include "game/sound/asmr_controller.h"
 #include "game/sound/background_music.h"
 #include "game/sound/sound_controller.h"
@@ -29,6 +30,10 @@ void AddSoundController(Object& object) {
   controller.returnInGameSound = sounds::BackInGame;
   controller.crystalSound.assign(sounds::DiamondPickUps.begin(), sounds::DiamondPickUps.end());
   controller.buttonClickSound = sounds::ButtonClick;
+
+  auto& hostages = object.Add<HostagesSoundController>();
+  hostages.cageOpened = sounds::CageOpening;
+  hostages.hostageRelease = sounds::HostageCheer;
 }
 
 void AddCutSounds(Object& object) {
@@ -53,12 +58,12 @@ void AddMusicPlayer(Object& object) {
 
 }  // namespace
 
-void AddSoundObjects(Scene& scene) {
+LoopEnable& AddSoundObjects(Scene& scene) {
   AddSoundController(scene.AddRoot(ToolsNames::SoundControllerName).SetTag(ToolsNames::SoundControllerName));
   AddCutSounds(scene.AddRoot(ASMRController::Tag).SetTag(ASMRController::Tag));
   AddCrystalSounds(scene.AddRoot("CrystalSounds"));
   AddMusicPlayer(scene.AddRoot(LoopEnable::BackGroundSoundName));
-  scene.AddRoot("LoopHandler").Add<LoopEnable>();
+  return scene.AddRoot("LoopHandler").Add<LoopEnable>();
 }
 
 }  // namespace dorvane::content

@@ -21,6 +21,7 @@ class Pointer : public Trackable {
   void Type(std::string text);
   void PressKey(EditKey key);
 
+  Vec2 Position() const { return _event.position; }
   bool IsDown() const { return _isDown; }
   /// Whether an input field has the keyboard, so that keys are text and not commands.
   bool IsTyping() const { return !HandlersOn<TypingHandler>(_selected).empty(); }

@@ -10,6 +10,8 @@
 #include "game/config/firebase_remote_config.h"
 #include "game/consent/gdpr_flow.h"
 #include "game/consent/privacy_notice.h"
+#include "game/cutting/cube_pool.h"
+#include "game/levels/custom_level_loader.h"
 #include "game/sound/haptic_eligibility.h"
 #include "game/startup/fake_loading.h"
 
@@ -47,11 +49,14 @@ void SingletonInitializer::InitializeServices() {
   facebookInit->Initialize();
   remoteConfig->Initialize();
   analyticsManager->Initialize();
+  nextLevelPreLoad->Initialize();
+  levelLoader->Initialize();
   haptic->Initialize();
   linkHandler->Initialize();
   iap->Initialize();
   analyticsInitialize->Initialize();
   interstitialSkipConfiguration->Initialize();
+  poolCubes->Initialize();
   appsFlyer->Initialize();
   adsInitialize->Initialize();
   adsManager->Initialize();

@@ -15,6 +15,7 @@ class AdsManager;
 class AnalyticsInitialize;
 class AnalyticsManager;
 class AppsFlyerMonoBehaviour;
+class CustomLevelLoader;
 class DeviceContinuousHapticEligibility;
 class FacebookInit;
 class FakeLoading;
@@ -27,6 +28,8 @@ class IAPManagerMono;
 class ImpressionSender;
 class InterstitialSkipConfigurationMonoBehaviour;
 class TextMeshLinkHandler;
+class NextLevelPreLoadMonoBehaviour;
+class PoolOfCutableCubes;
 
 class SingletonInitializer : public Component {
  public:
@@ -46,6 +49,9 @@ class SingletonInitializer : public Component {
   Handle<TextMeshLinkHandler> linkHandler;
   Handle<GdprUiMonoBehaviour> customGdpr;
   Handle<GDPRScreen> privacyNotice;
+  Handle<NextLevelPreLoadMonoBehaviour> nextLevelPreLoad;
+  Handle<CustomLevelLoader> levelLoader;
+  Handle<PoolOfCutableCubes> poolCubes;
   Handle<FakeLoading> fakeLoading;
 
   /// Raised once every service is up, before the consent flow.

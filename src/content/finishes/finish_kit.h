@@ -1,0 +1,25 @@
+// What the finishes share: the run-up with its line, and reward blocks.
+#pragma once
+
+#include "game/finishes/simple_finish.h"
+#include "game/levels/level_composition.h"
+
+namespace dorvane::content {
+
+/// The stretch of road at the start of a finish, up to its line.
+inline constexpr float RunUp = 26;
+
+/// Makes the object a finish `length` long whose road ends at a chequered line, `RunUp` along.
+MapSegment& BeginFinish(Object& finish, float length);
+
+struct RewardBlock {
+  int reward;
+  Color color;
+  bool multiplies = false;
+};
+
+/// The block is the returned component's parent, a unit cube from its origin along x and up that is scaled to
+/// `size`; it may be scaled again in play. `foot` is where its origin goes.
+SimpleFinish& AddRewardBlock(Object& finish, const RewardBlock& block, Vec3 foot, Vec2 size);
+
+}  // namespace dorvane::content

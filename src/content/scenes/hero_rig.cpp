@@ -1,0 +1,161 @@
+#include "content/scenes/hero_rig.h"
+
+#include "content/models/blades.h"
+#include "content/models/hero_skin.h"
+#include "content/models/props.h"
+#include "content/theme.h"
+#include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/stage.h"
+#include "game/cutting/playing_group.h"
+#include "game/hero/blade_builder.h"
+#include "game/hero/decorations.h"
+#include "game/hero/hero_acting.h"
+#include "game/hero/returning_player_to_game.h"
+#include "game/hero/stick.h"
+#include "game/startup/tools_finder.h"
+
+namespace dorvane::content {
+namespace {
+
+/// Its mass decides how far every spin and throw carries.
+constexpr float BladeMass = 50;
+constexpr float LongestBlade = 70;
+
+Stick& AddBlade(Scene& scene) {
+  Object& root = scene.AddRoot("Stick").SetLayer(layer::Blade);
+  auto& body = root.Add<Body>(BladeMass).SetKinematic(true);
+  body.precise = true;
+  body.freedom = InPlane;
+  body.angularDrag = 0.5f;
+  root.Add<BoxCollider>(Vec3{1.2f, 2, 1}).SetTrigger();
+
+  auto& stick = root.Add<Stick>();
+  stick.mid = root.AddChild("midle").SetLayer(layer::Blade).SetTag(tag::Player);
+  // Its leading face passes through the pivot. Centred, it would fight the joint.
+  stick.mid->Add<BoxCollider>(Vec3{1}, Vec3{-0.5f, 0, 0});
+  stick.end = root.AddChild("end");
+  AddHilt(stick.end->AddChild("Hilts"), BladeSkins().front());
+  stick.localTouch = root.AddChild("localTouch");
+  stick._bladeBuilder = AddBladeBuilder(root.AddChild("ScinObject"), *stick.mid);
+  stick._DriveInParticle = scene.AddRoot("DriveInParticle").Add<ParticleSystem>(DustPuff());
+  return stick;
+}
+
+/// A ring that pulses round his feet while he may grow the blade.
+Object& AddReadyRing(Scene& scene) {
+  Object& marker = scene.AddRoot("CanMoveParticle");
+  Object& ring =
+      marker.AddChild("Ring", {0, 0.15f - Control::StandingHeight, 0}).SetLocalRotation(Euler(90, 0, 0));
+  ring.Add<SpriteRenderer>(LoadSprite("icons/ring.svg"), Vec2{11});
+  ring.Add<Animator>(
+      Clip()
+          .Scale("", {{0, 0.4f}, {1.1f, 1, Ease::Out}})
+          .Value("", &SpriteRenderer::color, {{0, Transparent}, {0.2f, White}, {1.1f, Transparent}})
+          .Looping());
+  return marker;
+}
+
+void AddStickers(Object& model) {
+  Object& holder = model.AddChild("Emoji", {-1, 13, 0});
+  Object& pop = holder.AddChild("Pop").SetLocalScale(0);
+  const auto sticker = [&](const std::string& name) -> Object& {
+    Object& object = pop.AddChild(name).SetActive(false);
+    object.Add<SpriteRenderer>(LoadSprite("icons/" + name + ".svg"), Vec2{5.5f}).facesCamera = true;
+    return object;
+  };
+  auto& emoji = holder.Add<emojiHandler>();
+  emoji._steck1 = sticker("smile_cool");
+  emoji._steck2 = sticker("smile_sad");
+  emoji._anim = holder.Add<Animator>(StateMachine().OnThenBack(
+      "SetSmile",
+      Clip().Scale("Pop", {{0, 0}, {0.25f, 1, Ease::OutBack}, {0.9f, 1}, {1.1f, 0, Ease::InBack}})));
+}
+
+void AddWobblingHead(Object& model) {
+  Object& head = model.AddChild("WobblingHead", {0, build::Neck + build::HeadSize.y, 0}).SetActive(false);
+  AddModel(head, "Bobble", [](MeshBuilder& m) {
+    m.Torus(0.4f, 0.12f, theme::Muted, 8).Repeated(6, {0, 0.45f, 0});
+    m.Group([](MeshBuilder& face) { Skull(face, theme::Gold), Face(face); }).Scaled(0.5f).At({0, 2.4f, 0});
+  });
+  head.Add<Animator>(Clip().Sway("Bobble", {8, 0, 20}, 0.6f).Looping());
+  model.Add<WobblingHead>()._wobblingHeadObj = head;
+}
+
+void AddHeroModel(Control& hero) {
+  Object& model = hero.Owner().AddChild("HeroModel");
+  model.Add<Puppet>();
+  model.Add<HeroActing>().hero = hero;
+  // He faces along the road as far as he can while still showing his face.
+  BuildPlayerSkin(model.AddChild("PlayerSkin").SetTag("PlayerSkin").SetLocalRotation(Euler(0, -8, 0)));
+  AddStickers(model);
+  AddWobblingHead(model);
+}
+
+Clip CameraJolt() {
+  return Clip().Move("", {{0, Vec3{0}},
+                          {0.04f, {0.5f, -1.1f, 0}},
+                          {0.1f, {-0.4f, 0.7f, 0}},
+                          {0.17f, {0.2f, -0.35f, 0}},
+                          {0.26f, Vec3{0}}});
+}
+
+}  // namespace
+
+Control& AddHero(Scene& scene) {
+  Object& object = scene.AddRoot(ToolsNames::HeroName, {0, Control::StandingHeight, 0});
+  object.SetTag(tag::Player).SetLayer(layer::Hero);
+  object.Add<BoxCollider>(Vec3{Control::HalfWidth, Control::StandingHeight, 1} * 2.0f);
+  auto& body = object.Add<Body>();
+  body.freedom = InPlane;
+  body.useGravity = false;
+  // He slides off an edge instead of rolling over it.
+  body.inertiaScale = 1e5f;
+  object.Add<ReturningPlayerToGameMono>();
+  AddParticles(object, "ReturnParticle", Sparks(theme::Gold), {0, 3, 0}).Owner().Add<ReturnParticle>();
+
+  auto& hero = object.Add<Control>();
+  AddHeroModel(hero);
+  Stick& stick = AddBlade(scene);
+  stick.Hero = hero;
+  hero.StickParent = stick.Owner();
+  hero._growingStick = stick.end;
+  hero.MidleStick = stick.mid;
+  hero._bladeBuilder = stick._bladeBuilder;
+  hero.maxLong = LongestBlade;
+  hero.Anchor = scene.AddRoot("Anchor").Add<Body>().SetKinematic(true).Owner();
+  hero.ParticleCube2 = AddReadyRing(scene);
+  return hero;
+}
+
+CamMove& AddCameraRig(Scene& scene, Control& hero) {
+  // From behind and to the side, so that a portrait screen shows the longest blade's landing place.
+  const Quat view = Euler(15, 43, 0);
+  const Vec3 aim{21, 13, 0};
+  constexpr float Range = 108;
+  const auto vantage = [&](Vec3 at, float range) { return at - view * axis::Forward * range; };
+
+  Object& holder = scene.AddRoot(ToolsNames::CameraHolder);
+  auto& rig = holder.Add<CamMove>();
+  rig._target = hero.Owner();
+  rig._sward = hero.MidleStick;
+  rig._minCamView = 44;
+  rig._camHead = holder.AddChild("Head", vantage(aim, Range)).SetLocalRotation(view);
+  rig._lookTargetObject = rig._camHead->AddChild("LookTarget");
+  rig._finishCameraPoint = holder.AddChild("FinishPoint", {-85, 75, 8});
+  rig._abyssFinishPoint = holder.AddChild("AbyssPoint", vantage({6, -10, 0}, Range));
+  rig._abyssFinishPoint2 = holder.AddChild("AbyssPoint2", vantage({0, 20, 0}, 70));
+  rig._drumFinishPoint = holder.AddChild("DrumPoint", vantage({30, 16, 0}, 150));
+
+  Object& eye = rig._camHead->AddChild("Main Camera").SetTag("MainCamera");
+  rig._camera = eye.Add<Camera>();
+  rig._camera->sensorHeight = 44;
+  eye.Add<Animator>(StateMachine().OnThenBack("Drag", CameraJolt()));
+
+  Atmosphere& atmosphere = Use<Stage>().atmosphere = {};
+  atmosphere.shadowDistance = Range + 10;
+  atmosphere.shadowRadius = 70;
+  return rig;
+}
+
+}  // namespace dorvane::content

@@ -1,0 +1,138 @@
+#include "content/scenes/level_scene.h"
+
+#include "content/finishes/finishes.h"
+#include "content/models/ground.h"
+#include "content/models/props.h"
+#include "content/scenes/hero_rig.h"
+#include "content/scenes/sky.h"
+#include "content/segments/level_library.h"
+#include "content/sounds/sound_objects.h"
+#include "content/theme.h"
+#include "content/worlds/worlds.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/ads/dorvane_ads_manager.h"
+#include "game/cutting/color_set.h"
+#include "game/cutting/cutting_level_progress.h"
+#include "game/cutting/diamond.h"
+#include "game/hero/swipe.h"
+#include "game/levels/game_manager.h"
+#include "game/levels/start_level_digits.h"
+#include "game/sound/background_music.h"
+#include "game/startup/fake_loading.h"
+#include "game/startup/game_installer.h"
+#include "game/startup/tools_finder.h"
+#include "game/utilities/waiting_view.h"
+
+namespace dorvane::content {
+namespace {
+
+/// The road behind the hero, and ahead of him up to the first segment.
+constexpr float RoadBehind = 70, StartLength = 48;
+/// No ground may lie lower than ten above this.
+constexpr float FailHeight = -36;
+
+void BuildStartSegment(Object& start) {
+  AddSegment(start, {StartLength, 0, 0}).MeshStartPos = start.AddChild("MeshStartPos", {-RoadBehind, 0, 0});
+  auto& digits = start.Add<StartLevelDigits>();
+  digits._block_1 = Use<LevelLibrary>().Digits();
+  digits._parent = start.AddChild("Digits");
+  digits._endPos = {14, 0, 0};
+}
+
+void AddCubeColors(Object& object) {
+  auto& holder = object.Add<ColorsHolder>();
+  for (const auto& [bottom, top] : {std::pair(0xffb13c, 0xff4f9a),
+                                    {0x4a7dff, 0xc86bff},
+                                    {0xff6a4d, 0xffd83c},
+                                    {0x9b5cff, 0xff7ac2},
+                                    {0x2f8dff, 0x4df0d0}}) {
+    holder._color1.push_back(Rgb(static_cast<std::uint32_t>(top)));
+    holder._color2.push_back(Rgb(static_cast<std::uint32_t>(bottom)));
+  }
+}
+
+void AddGameManager(Scene& scene, CamMove& camera, LoopEnable& music) {
+  Object& object = scene.AddRoot(ToolsNames::GameManagerName);
+  object.Add<BaseGameWrapper>();
+  object.Add<GameManager>();
+  object.Add<WaitingMonoBehaviour>();
+  object.Add<CuttingLevelProgress>();
+  AddCubeColors(object);
+
+  auto& builder = object.Add<MapBuilder>();
+  builder._groundCube = BuildGroundCube;
+  builder._startBlock = {"Start", BuildStartSegment};
+  SetFinishes(builder);
+
+  object.Add<CrystalRushLevelGetterMono>().crystalLevel = CrystalLooks();
+  auto& world = object.Add<WorldChose>();
+  world._mapBackgroundPresets = Worlds();
+  world._loopController = music;
+  world._crystalMaterial = Use<LevelMaterials>().diamond;
+  AddSky(camera.Owner(), world, object.Add<ColorChanger>());
+}
+
+void AddFailZone(Scene& scene) {
+  const Vec3 size{8000, 30, 400};
+  scene.AddRoot("FailZone", {0, FailHeight - size.y / 2, 0})
+      .SetTag(tag::Fail)
+      .Add<BoxCollider>(size)
+      .SetTrigger();
+}
+
+Image& AddScreenCover(Scene& scene, const std::string& name, int order, Color color) {
+  Object& canvas = scene.AddRoot(name + "Canvas");
+  Canvas::AddTo(canvas, order);
+  Object& object = canvas.AddChild(name);
+  object.Add<UiRect>().Stretch();
+  auto& image = object.Add<Image>();
+  image.color = color;
+  image.coversScreen = true;
+  return image;
+}
+
+void AddTouchSurface(Scene& scene) {
+  Image& surface = AddScreenCover(scene, "ControlPanel", -10, Transparent);
+  surface.catchesPointer = true;
+  surface.Owner().Add<SwipeMonoBehaviour>().mainCharacterName = ToolsNames::HeroName;
+}
+
+/// The level comes out of the mist, which hides the frame or two that it takes to lay and paint it.
+void AddFadeIn(Scene& scene) {
+  constexpr Color Mist = Rgb(0xd9f2ff);
+  AddScreenCover(scene, "FadeIn", -5, Mist)
+      .Owner()
+      .Add<Animator>(Clip()
+                         .Value("", &Image::color, {{0.06f, Mist}, {0.36f, Mist.WithAlpha(0)}})
+                         .Call(0.36f, "", [](Object& cover) { cover.Root().Destroy(); }),
+                     AnimationTime::Unscaled);
+}
+
+}  // namespace
+
+void BuildLevelScene(Scene& scene) {
+  Use<LevelMaterials>() = {};
+  auto& tools = scene.AddRoot("ToolsFinder").SetTag(ToolsNames::ToolsFinderTag).Add<ToolsFinder>();
+  scene.AddRoot(ToolsNames::GameWrapperName).Add<BaseGameWrapper>();
+  LoopEnable& music = AddSoundObjects(scene);
+
+  AddGameManager(scene, AddCameraRig(scene, AddHero(scene)), music);
+  AddFailZone(scene);
+  Object& sparks = scene.AddRoot(Diamond::ParticleName);
+  AddParticles(sparks, "Sparks", Sparks(theme::Diamond));
+  sparks.Add<DiamondParticleController>();
+  AddTouchSurface(scene);
+  AddFadeIn(scene);
+  Object& ads = scene.AddRoot(ToolsNames::DorvaneAdsManagerName);
+  ads.Add<DorvaneAdsManager>().interstitialOptions = ads.Add<InterstitialOptions>();
+  scene.AddRoot("LoadingScenes").Add<LoadingScenesMonoBehaviour>();
+
+  // Last, so that everything it initialises has started.
+  Object& initializer = scene.AddRoot(ToolsNames::GameInitializer);
+  initializer.Add<GameInitializer>();
+  initializer.Add<GameInstaller>().toolsFinder = tools;
+}
+
+}  // namespace dorvane::content

@@ -1,0 +1,13 @@
+// The worlds, by the numbers that assets/levels.tsv uses, and the looks of the crystal levels.
+#pragma once
+
+#include "game/levels/world_chose.h"
+
+namespace dorvane::content {
+
+std::vector<MapBackgroundPreset> Worlds();
+std::vector<CrystalLevelProperty> CrystalLooks();
+
+MapBackgroundPreset Meadow();
+
+}  // namespace dorvane::content

@@ -1,0 +1,20 @@
+// How many cubes the level has, and how many of them have been cut.
+#pragma once
+
+#include "game/prelude.h"
+
+namespace dorvane {
+
+class CuttingLevelProgress : public Component {
+ public:
+  void AddTotalCubes() { ++_totalCubes; }
+  void AddCurrentCubes();
+  int TotalCubes() const { return _totalCubes; }
+  int CurrentCubes() const { return _currentCubes; }
+
+ private:
+  int _totalCubes = 0;
+  int _currentCubes = 0;
+};
+
+}  // namespace dorvane
