@@ -1,7 +1,10 @@
+#include "content/scenes/scenes.h"
+#include "engine/scene/scenes.h"
 #include "game/config/remote_config_factory.h"
 #include "game/startup/fake_loading.h"
 #include "services/conditions.h"
 #include "support/game_test.h"
+#include "support/hearing.h"
 #include "support/loopback_server.h"
 
 namespace dorvane {
@@ -33,9 +36,25 @@ class LaunchTest : public GameTest {
   }
 };
 
-TEST_F(LaunchTest, WithNoSettingsAndNoNetworkNothingIsWaitedFor) {
+TEST_F(LaunchTest, WithNoSettingsAndNoNetworkTheLevelFollowsTheBarAtOnce) {
   Use<Device>().SetOnline(false);
   EXPECT_NEAR(WaitForFullBar(), 1.25, 0.25);
+  WaitUntil([] { return !FindWithTag("LoadingCanvas"); }, 0.5);
+  EXPECT_EQ(Use<Scenes>().Active().Name(), content::LevelSceneName);
+  EXPECT_TRUE(Use<Scenes>().Find("ScreenScene"));
+}
+
+TEST_F(LaunchTest, TheLevelIsHeardUnlessSoundIsOff) {
+  options.audio = AudioMode::Loopback;
+  for (const bool soundOn : {true, false}) {
+    RelaunchWithRemote(R"({"bg_music_loop_enabled": true})");
+    Prefs().SetInt("SettingsSound", soundOn);
+    Wait(3);
+    EXPECT_EQ(Peak(Use<Audio>().TakeHeard()) > 0, soundOn);
+    Hold(0.6);
+    Wait(3);
+    EXPECT_EQ(Peak(Use<Audio>().TakeHeard()) > 0, soundOn);
+  }
 }
 
 TEST_F(LaunchTest, ADistributionBuildKeepsTheValuesOfItsServerAndOutlastsItsFaults) {
