@@ -29,7 +29,7 @@ Button& AddAcceptBox(ui::Node card) {
 ui::Node AddPrivacyNotice(ui::Node parent) {
   const ui::Node screen = ui::Group(parent, "GDPR").Filling().Off();
   const ui::Node card = ui::PopIn(ui::Card(screen, &ILocalizedUI::PrivacyNotice, 940).At({0, -90}));
-  ui::Icon(card, "Shield", "shield_blue", 180).At({0, 285});
+  ui::Icon(card, "Shield", "shield_blue", 180).At({0, 268});
 
   const ui::Node terms =
       ui::Text(card, "Terms", &ILocalizedUI::AcceptTerms, theme::Paragraph(42), {TextWidth, 540})
