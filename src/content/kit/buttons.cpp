@@ -26,7 +26,7 @@ Node Button(Node parent, std::string name, Color color, const Caption& caption, 
   const Node face = button.Part("Face");
   if (!icon.empty()) Icon(face, "Icon", icon, 104 * scale).At(anchor::Left, {104 * scale, 0});
   Text(face, "Text", caption, theme::Outlined(theme::ButtonText * scale), {})
-      .Inset((icon.empty() ? 36 : 180) * scale, 12 * scale, 36 * scale, 12 * scale);
+      .Inset((icon.empty() ? 36 : 180) * scale, 22 * scale, 36 * scale, 22 * scale);
   return button;
 }
 

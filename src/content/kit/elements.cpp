@@ -65,7 +65,14 @@ Node Slab(Node parent, std::string name, Color color, Vec2 size, float radius) {
 }
 
 Node Ribbon(Node parent, std::string name, const Caption& title, Color color, Vec2 size) {
-  const Node ribbon = Slab(parent, std::move(name), color, size);
+  const Node ribbon = Slab(parent, std::move(name), color, size, 32);
+  // The tails tell it from a button.
+  for (const float side : {-1.f, 1.f}) {
+    Icon(ribbon, "Tail", "ribbon_tail", size.y * 0.8f, theme::Shaded(color))
+        .At({0.5f + side / 2, 0.5f}, {0, -size.y * 0.2f})
+        .Tilted(side < 0 ? 180 : 0)
+        ->SetSiblingIndex(0);
+  }
   Text(ribbon.Part("Face"), "Title", title, theme::Outlined(theme::TitleText), {}).Filling({44, 14});
   return ribbon;
 }
@@ -74,7 +81,7 @@ Node Card(Node parent, const Caption& title, float height, Color color) {
   const Node card = Panel(parent, "Card", theme::Muted, {theme::CardWidth, height}, theme::CardRadius);
   card.As<Image>().catchesPointer = true;
   Panel(card, "Paper", theme::Paper, {}, theme::CardRadius).Inset(0, 0, 0, theme::Lip * 1.5f);
-  Ribbon(card, "Ribbon", title, color, {theme::CardWidth - 220, 160}).At(anchor::Top, {0, -10});
+  Ribbon(card, "Ribbon", title, color, {theme::CardWidth - 300, 150}).At(anchor::Top, {0, -10});
   return card;
 }
 

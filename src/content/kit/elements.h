@@ -35,10 +35,10 @@ Node OutlinedPanel(Node parent, std::string name, Color color, Vec2 size, float 
 /// A glossy block with a darker lip, as buttons and ribbons are. Things go on its child "Face".
 Node Slab(Node parent, std::string name, Color color, Vec2 size, float radius = theme::ButtonRadius);
 /// A slab with a title on it, in its part "Title".
-Node Ribbon(Node parent, std::string name, const Caption& title, Color color, Vec2 size = {920, 176});
+Node Ribbon(Node parent, std::string name, const Caption& title, Color color, Vec2 size = {880, 176});
 
 /// A sheet that stops the finger, with a ribbon across its top edge.
-Node Card(Node parent, const Caption& title, float height, Color color = theme::Neutral);
+Node Card(Node parent, const Caption& title, float height, Color color = theme::Special);
 /// Darkens the whole screen, and keeps the finger from all that is behind.
 Node Dim(Node parent, Color color = theme::Dimming);
 

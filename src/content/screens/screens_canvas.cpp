@@ -1,0 +1,69 @@
+#include "content/screens/screens_canvas.h"
+
+#include "game/localization/scene_text_binding.h"
+#include "game/screens/number_texts.h"
+#include "game/screens/pause_mode.h"
+#include "game/screens/progress_bar.h"
+#include "game/screens/reusable_screen.h"
+#include "game/startup/tools_finder.h"
+
+namespace dorvane::content {
+namespace {
+
+void AddPauseMode(Object& canvas) {
+  const auto setTimeScale = [](PauseMode&, float scale) { Use<Clock>().SetTimeScale(scale); };
+  auto& pause = canvas.Add<PauseMode>();
+  pause.PauseOn.Bind(pause, setTimeScale, 0.f);
+  pause.PauseOff.Bind(pause, setTimeScale, 1.f);
+}
+
+Screens AddReusableUI(ui::Node root, QuillmarScreensManager& manager) {
+  const ui::Node reusable = ui::Screen(root, QuillmarScreensName::ReusableUI)->SetActive(true);
+
+  // Pop-ups switch the frame, and the screens' presets the text within it.
+  const auto levelFrame = ui::Group(reusable, "LevelText").At(anchor::Top, {0, -theme::TopBar});
+  const auto levelText = ui::Text(levelFrame, "Text_Level", &ILocalizedUI::Level, theme::Outlined(58), {400, 80});
+  levelText->Add<LevelNumber>();
+  reusable->Add<ReusableScreenHolderMono>().levelText = levelFrame;
+
+  const auto counter = ui::DiamondCounter(reusable, "GlobalDiamonds");
+  counter.At(anchor::TopRight, {-theme::Margin - counter.Size().x / 2, -theme::TopBar});
+  manager._globalDiamondsObject = counter;
+  const ui::Node balance = counter.Part("Text_Diamonds")->SetTag("GlobalDiamonds");
+
+  // It shows nothing until it is given a number of segments.
+  const auto progress = ui::Group(reusable, "ProgressBar").At(anchor::Top, {0, -320});
+  ui::Bar(progress, "MainSlider", theme::Go, {300, 40}).Off();
+  progress->Add<ProgressBar>();
+
+  return {root, reusable, levelText, balance.As<DynamicChangeableNumber>()};
+}
+
+}  // namespace
+
+QuillmarScreensManager& BuildScreensCanvas(Scene& scene, Object& gameWrapper, Object& levelLoader) {
+  Object& canvas = scene.AddRoot("CanvasQuillmar");
+  Canvas::AddTo(canvas);
+  AddPauseMode(canvas);
+
+  const auto root = ui::Group(canvas, ToolsNames::QuillmarScreensName).Filling();
+  auto& manager = root->Add<QuillmarScreensManager>();
+  manager._baseWrapperObject = gameWrapper;
+  manager._levelLoaderObject = levelLoader;
+  const Screens screens = AddReusableUI(root, manager);
+
+  // From back to front. These lie under the balance...
+  AddStartScreen(screens);
+  AddGameScreen(screens);
+  AddFailScreen(screens);
+  AddFinalScreen(screens);
+  screens.reusable->SetAsLastSibling();
+  // ...and these over it.
+  AddSettingsScreen(screens);
+  AddPauseScreen(screens);
+
+  BindTexts(canvas);
+  return manager;
+}
+
+}  // namespace dorvane::content

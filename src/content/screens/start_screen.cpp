@@ -1,0 +1,81 @@
+#include "game/screens/start_screen.h"
+
+#include "content/screens/screens_canvas.h"
+#include "engine/ui/canvas.h"
+#include "game/screens/number_texts.h"
+#include "game/screens/worlds_progress_bar.h"
+
+namespace dorvane::content {
+namespace {
+
+constexpr float TileRowY = theme::BannerHeight + 130;
+constexpr float TilePitch = 248;
+constexpr Vec2 MarkSize{70, 38};
+
+/// One level on the sprint bar, with an icon over it when there is something special about the level.
+ui::Node SprintMark(ui::Node bar, std::string name, const std::string& icon = "") {
+  const auto mark = ui::Group(bar, std::move(name), MarkSize).Off();
+  ui::OutlinedPanel(mark, WorldsProgressBar::FeatureLevelSprite, White, MarkSize);
+  ui::OutlinedPanel(mark, WorldsProgressBar::LevelPassedSprite, theme::Go, MarkSize).Off();
+  ui::OutlinedPanel(mark, WorldsProgressBar::CurrentLevelSprite, theme::Gold, MarkSize).Off();
+  if (!icon.empty()) ui::Icon(mark, "Icon", icon, 52).At({0, -52});
+  return mark;
+}
+
+Image& SprintPicture(ui::Node bar, std::string name) {
+  const auto frame = ui::OutlinedPanel(bar, std::move(name), theme::Paper, Vec2{104});
+  return ui::Icon(frame, "Picture", "flag", 66).As<Image>();
+}
+
+ui::Node SprintBar(ui::Node screen) {
+  const auto node = ui::Group(screen, "WorldsProgressBar", {560, MarkSize.y});
+  node->Add<CanvasGroup>();
+  auto& bar = node->Add<WorldsProgressBar>();
+  bar._levelGap = 66;
+  bar._imagesGap = {100, 0};
+  bar._firstImage = SprintPicture(node, "FirstImage");
+  bar._targetImage = SprintPicture(node, "TargetImage");
+  bar._mainSlider = SprintMark(node, "MainSlider");
+  bar._shopSlider = SprintMark(node, "ShopSlider", "bag");
+  bar._finishSlider = SprintMark(node, "FinishSlider", "diamond");
+  return node;
+}
+
+ui::Node Hint(ui::Node screen) {
+  const auto hint = ui::Group(screen, "Hint");
+  ui::Text(hint, "Text", &ILocalizedGame::HoldToGrowReleaseToFall, theme::Outlined(theme::BodyText), {760, 150});
+  // A finger that presses, holds and lets go.
+  const Clip hold = Clip()
+                        .Scale("", {{0, 1}, {0.2f, 0.78f}, {1.1f, 0.78f}, {1.3f, 1, Ease::OutBack}})
+                        .Lasting(1.9f)
+                        .Looping();
+  ui::Animate(ui::Icon(hint, "Hand", "hand", 140).At({250, 170}).Tilted(18), hold);
+  return hint;
+}
+
+}  // namespace
+
+void AddStartScreen(const Screens& screens) {
+  using namespace StartScreenUIElements;
+  const auto screen = ui::Screen(screens.root, QuillmarScreensName::Start);
+  screen->Add<StartScreen>();
+
+  const auto settings = ui::CornerButton(screen, SettingsButton, "gear");
+  const auto title =
+      ui::Text(screen, "Text_Level", &ILocalizedUI::Level, theme::Outlined(92), {900, 120}).At(anchor::Top, {0, -250});
+  title->Add<LevelNumber>();
+  const auto sprint = SprintBar(screen).At(anchor::Top, {0, -375});
+  const auto hint = Hint(screen).At(anchor::Bottom, {0, TileRowY + 220});
+
+  const std::vector tiles{
+      ui::TileButton(screen, ShopButton, theme::Shop, &ILocalizedUI::Shop, "shop"),
+      ui::TileButton(screen, BladeStorageButton, theme::Neutral, &ILocalizedGame::Blades, "blade"),
+      ui::TileButton(screen, DailyMissionsButton, theme::Special, &ILocalizedUI::DailyMissions, "missions"),
+  };
+  float x = -TilePitch * static_cast<float>(tiles.size() - 1) / 2;
+  for (const ui::Node& tile : tiles) tile.At(anchor::Bottom, {std::exchange(x, x + TilePitch), TileRowY});
+
+  ui::Preset(screen, "MainPreset").Main().Hide({screens.levelText}).Show({settings, title, sprint, hint}).Show(tiles);
+}
+
+}  // namespace dorvane::content
