@@ -1,0 +1,232 @@
+#include "game/hero/control.h"
+#include "game/levels/level_progress_slider_info.h"
+#include "engine/ui/slider.h"
+#include "services/ads/test_adverts.h"
+#include "support/screens_test.h"
+
+namespace dorvane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using LevelScreensTest = ScreensTest;
+
+TEST_F(LevelScreensTest, TheSettingsOpenAgainAndKeepTheirChoices) {
+  ReachStart();
+  EXPECT_TRUE(Manager().OnlyStartScreenActive());
+  TakeEvents();
+  TapWhenReady("Button_Settings");
+  TapWhenReady("Toggle_Sound");
+  Wait(1);
+  // Turned back within half a second, so not reported.
+  Tap("Toggle_Haptic");
+  Wait(0.3);
+  Tap("Toggle_Haptic");
+  Wait(1);
+  Tap("Button_Restore");
+  Tap("Button_Close");
+  Wait(0.5);
+  EXPECT_THAT(TakeEvents(), ElementsAre("Settings Clicked", "Sound Changed: value='off'", "Restore Purchases"));
+  EXPECT_FALSE(IsOn("Settings"));
+  EXPECT_FALSE(Manager().OnlyStartScreenActive());
+
+  TapWhenReady("Button_Settings");
+  TapWhenReady("Button_GDPR");
+  EXPECT_THAT(Use<Device>().OpenedUrls(), testing::SizeIs(1));
+  EXPECT_EQ(TextOf("Text_Version"), "Dorvane 1.0.0");
+
+  Relaunch();
+  TapWhenReady("Button_Settings");
+  Wait(1);
+  EXPECT_EQ(Prefs().GetInt("SettingsSound", 1), 0);
+  EXPECT_EQ(Prefs().GetInt("SettingsHaptic", 0), 1);
+  Tap("Toggle_Sound");
+  EXPECT_EQ(Prefs().GetInt("SettingsSound", 0), 1);
+}
+
+TEST_F(LevelScreensTest, APauseStopsTheGameUntilContinueOrRestart) {
+  StartPlaying();
+  for (int round = 0; round < 2; ++round) {
+    TakeEvents();
+    TapWhenReady("Button_Pause");
+    const auto step = Use<Clock>().Step();
+    Wait(1);
+    EXPECT_EQ(Use<Clock>().Step(), step);
+    EXPECT_THAT(TakeEvents(), ElementsAre("Level Paused: level=1", "Level Paused: level=1"));
+    TapWhenReady("PauseScreen/Button_Continue");
+    Wait(0.5);
+    EXPECT_GT(Use<Clock>().Step(), step);
+  }
+  TapWhenReady("Button_Pause");
+  ExpectReload([&] { TapWhenReady("PauseScreen/Button_Restart"); });
+  EXPECT_THAT(TakeEvents(), Contains("Level Restarted: level=1").Times(1));
+  EXPECT_EQ(Use<Clock>().TimeScale(), 1);
+
+  StartPlaying();
+  ExpectReload([&] { TapWhenReady("GameScreen/Button_Restart"); });
+  EXPECT_EQ(Level(), 1);
+}
+
+TEST_F(LevelScreensTest, AHideIsNotLostToAnotherHideNorAShowToAHide) {
+  StartPlaying();
+  TapWhenReady("Button_Pause");
+  TapWhenReady("PauseScreen/Button_Continue");
+  Manager().HideSettingsScreen();
+  Wait(0.4);
+  EXPECT_FALSE(IsOn("PauseScreen"));
+  EXPECT_EQ(Use<Clock>().TimeScale(), 1);
+
+  Manager().HideGameScreen();
+  Wait(0.1);
+  Manager().ShowGameScreen();
+  Wait(1);
+  EXPECT_TRUE(Player().CanTap("Button_Pause"));
+}
+
+TEST_F(LevelScreensTest, ALevelIsSkippedOnlyForAWholeAdvert) {
+  StartPlaying();
+  TapWhenReady("Button_LevelSkip");
+  LeaveAdvert();
+  EXPECT_EQ(Level(), 1);
+  ExpectReload([&] {
+    Wait(2);
+    TapWhenReady("Button_LevelSkip");
+    WatchAdvert();
+  });
+  EXPECT_EQ(TextOf("StartScreen/Text_Level"), "LEVEL 2");
+  EXPECT_THAT(TakeEvents(), Contains("Rewarded Level Skipped: level=1").Times(1));
+
+  StartPlaying();
+  WaitUntilShown("Button_LevelSkip");
+  Command("network off");
+  WaitUntilHidden("Button_LevelSkip", 1.5);
+}
+
+TEST_F(LevelScreensTest, BothContinuesPutAFallenHeroBackForAnAdvert) {
+  Prefs().SetInt("Currency", 70);
+  StartPlaying();
+  for (const char* button : {"FailScreen/Button_Continue", "Button_Continue_Active"}) {
+    Wait(2);
+    Control::Instance->Owner().SetPosition({0, -45, 0});
+    Hold(0.3);
+    TapWhenReady(button);
+    WatchAdvert();
+    Wait(1);
+    EXPECT_GT(Control::Instance->Owner().Position().y, -10) << button;
+    EXPECT_FALSE(IsOn("FailScreen"));
+    EXPECT_TRUE(Player().CanTap("Button_Pause"));
+  }
+  EXPECT_THAT(TakeEvents(), Contains(testing::StartsWith("Level Failed: level=1")).Times(2));
+  EXPECT_EQ(Balance(), 70);
+}
+
+TEST_F(LevelScreensTest, AFailAlwaysLeadsToAnotherTry) {
+  StartPlaying();
+  Fail();
+  ExpectReload([&] { TapWhenReady("FailScreen/Button_NoThanks"); });
+
+  StartPlaying();
+  Fail();
+  TapWhenReady("FailScreen/Button_Continue");
+  LeaveAdvert();
+  WaitUntilShown("Button_TapToTryAgain", 6);
+  Wait(3);
+  EXPECT_FALSE(IsShown("FailScreen/Button_Continue")) << "the offer is over";
+  ExpectReload([&] { Tap("Button_TapToTryAgain"); });
+
+  Command("network off");
+  StartPlaying();
+  Fail();
+  EXPECT_FALSE(IsShown("FailScreen/Button_Continue"));
+  ExpectReload([&] { TapWhenReady("Button_TapToTryAgain", 1); });
+  EXPECT_EQ(Level(), 1);
+}
+
+TEST_F(LevelScreensTest, TheProgressBarAwardsOneStarAtATime) {
+  StartPlaying();
+  Wait(0.5);
+  LevelProgressSliderInfo& bar = *FindComponent<LevelProgressSliderInfo>();
+  auto& slider = bar.Owner().Require<Slider>();
+  EXPECT_GT(slider.Max(), 0);
+  slider.SetRange(0, 200);
+  for (const auto& [cubes, stars] : {std::pair{59, 0}, {120, 2}, {179, 2}, {500, 3}}) {
+    bar.SetCurrentValue(cubes);
+    EXPECT_EQ(Prefs().GetInt("ResultLevelStars"), stars) << cubes;
+  }
+  EXPECT_NE(bar.firstStar->sprite, bar.activeStar);
+  EXPECT_EQ(bar.secondStar->sprite, bar.activeStar);
+}
+
+TEST_F(LevelScreensTest, TheSprintBarMarksTheWayToTheShopAndTheFinish) {
+  const auto marks = [&] {
+    ReachStart();
+    std::string row;
+    for (const ShownItem& item : Use<Interface>().Shown()) {
+      if (item.path.find("WorldsProgressBar") == std::string::npos) continue;
+      const std::string& name = item.object->Name();
+      if (name.ends_with("Level") || name == "LevelPassed") row += name.front();
+      if (name == "Icon") row += item.path.find("Shop") == std::string::npos ? "*" : "$";
+    }
+    return row;
+  };
+  Prefs().SetInt("Level", 3);
+  EXPECT_EQ(marks(), "LLCFFFF*");
+  RelaunchWithRemote(R"({"shop_start_level": 5})");
+  EXPECT_EQ(marks(), "LLCFF$FF*");
+  RelaunchWithRemote(R"({"randomize_levels": true})");
+  EXPECT_EQ(marks(), "");
+}
+
+struct Setting {
+  const char* language;
+  glm::ivec2 size;
+};
+
+class ScreenFitTest : public ScreensTest, public testing::WithParamInterface<Setting> {
+ protected:
+  void ExpectEverythingFits() {
+    Wait(2);
+    const float scale = RequireObject("CanvasQuillmar").Require<Canvas>().PixelsPerUnit();
+    const float bannerTop = static_cast<float>(options.size.y) - services::BannerHeight * scale;
+    for (const ShownItem& item : Use<Interface>().Shown()) {
+      if (!item.path.starts_with("CanvasQuillmar")) continue;
+      EXPECT_TRUE(item.fits) << item.path << ": " << item.text.value_or("");
+      EXPECT_TRUE(!item.tappable || item.rect.Max().y <= bannerTop) << item.path << " is under the banner";
+    }
+  }
+};
+
+TEST_P(ScreenFitTest, EveryTextFitsAndNoButtonIsUnderTheBanner) {
+  options.language = GetParam().language;
+  options.size = GetParam().size;
+  Prefs().SetInt("Currency", 12'345'678);
+  Relaunch();
+  TapWhenReady("Button_Settings");
+  ExpectEverythingFits();
+  TapWhenReady("Button_Close");
+  StartPlaying();
+  TapWhenReady("Button_Pause");
+  ExpectEverythingFits();
+  TapWhenReady("PauseScreen/Button_Continue");
+  Wait(0.5);
+  Fail();
+  ExpectEverythingFits();
+  WaitUntilShown("Button_TapToTryAgain");
+  ExpectEverythingFits();
+  Win(123'456);
+  ExpectEverythingFits();
+  Manager().ShowRestartScreen();
+  ExpectEverythingFits();
+}
+
+constexpr glm::ivec2 Phone{540, 960}, TallPhone{540, 1260}, Tablet{720, 960}, Window{1600, 900};
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenFitTest,
+                         testing::Values(Setting{"en", Window}, Setting{"ru", Phone}, Setting{"es", Tablet},
+                                         Setting{"de", TallPhone}, Setting{"fr", Phone}, Setting{"it", Phone},
+                                         Setting{"pt", Phone}, Setting{"zh", Tablet}, Setting{"ja", Phone},
+                                         Setting{"ko", TallPhone}, Setting{"th", Phone}),
+                         [](const auto& info) { return info.param.language; });
+
+}  // namespace
+}  // namespace dorvane

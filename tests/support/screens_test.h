@@ -1,0 +1,57 @@
+// The base of whole-game tests of the screens round a level.
+#pragma once
+
+#include "game/levels/game_manager.h"
+#include "game/screens/quillmar_screens_manager.h"
+#include "support/game_test.h"
+
+namespace dorvane {
+
+class ScreensTest : public GameTest {
+ protected:
+  /// Waits for the start screen, and for the adverts to load.
+  void ReachStart() {
+    WaitUntilShown("Button_Settings");
+    Wait(2);
+  }
+  /// The first touch, too short to move the hero.
+  void StartPlaying() {
+    ReachStart();
+    Hold(0.02);
+    WaitUntilShown("Button_Pause");
+  }
+  /// End the level as its finish, or a fall, would.
+  void Win(int reward) {
+    FindComponent<GameManager>()->FinalState(reward);
+    WaitUntilShown("Text_DiamondsNumber");
+  }
+  void Fail() {
+    FindComponent<GameManager>()->FailState();
+    WaitUntilShown("FailScreen/Ribbon");
+  }
+
+  /// Sits through a rewarded advert, or leaves it before it pays.
+  void WatchAdvert(double seconds = 3.5) {
+    WaitUntilShown("Button_AdClose");
+    Wait(seconds);
+    TapWhenReady("Button_AdClose");
+    WaitUntilHidden("Button_AdClose");
+    Wait(0.1);
+  }
+  void LeaveAdvert() { WatchAdvert(0.5); }
+
+  /// Does something that must end in a fresh level scene.
+  void ExpectReload(const std::function<void()>& action) {
+    const Handle<GameManager> old = FindComponent<GameManager>();
+    action();
+    WaitUntil([&] { return !old; });
+    ReachStart();
+  }
+
+  static QuillmarScreensManager& Manager() { return *FindComponent<QuillmarScreensManager>(); }
+  static bool IsOn(std::string_view screen) { return Manager().Owner().Child(screen).IsActive(); }
+  static int Balance() { return Prefs().GetInt("Currency"); }
+  static int Level() { return Prefs().GetInt("Level", 1); }
+};
+
+}  // namespace dorvane
