@@ -1,10 +1,17 @@
 #include "content/scenes/level_scene.h"
 
+#include "content/catalogue.h"
 #include "content/finishes/finishes.h"
 #include "content/models/ground.h"
 #include "content/models/props.h"
 #include "content/scenes/hero_rig.h"
+#include "content/scenes/outside_services.h"
+#include "content/scenes/scenes.h"
 #include "content/scenes/sky.h"
+#include "content/screens/screens_canvas.h"
+#include "content/sprints.h"
+#include "game/hero/stick.h"
+#include "game/screens/screen_note.h"
 #include "content/segments/level_library.h"
 #include "content/sounds/sound_objects.h"
 #include "content/theme.h"
@@ -115,18 +122,22 @@ void AddFadeIn(Scene& scene) {
 void BuildLevelScene(Scene& scene) {
   Use<LevelMaterials>() = {};
   auto& tools = scene.AddRoot("ToolsFinder").SetTag(ToolsNames::ToolsFinderTag).Add<ToolsFinder>();
-  scene.AddRoot(ToolsNames::GameWrapperName).Add<BaseGameWrapper>();
+  Object& gameWrapper = scene.AddRoot(ToolsNames::GameWrapperName).Add<BaseGameWrapper>().Owner();
   LoopEnable& music = AddSoundObjects(scene);
 
-  AddGameManager(scene, AddCameraRig(scene, AddHero(scene)), music);
+  Control& hero = AddHero(scene);
+  AddGameManager(scene, AddCameraRig(scene, hero), music);
   AddFailZone(scene);
   Object& sparks = scene.AddRoot(Diamond::ParticleName);
   AddParticles(sparks, "Sparks", Sparks(theme::Diamond));
   sparks.Add<DiamondParticleController>();
   AddTouchSurface(scene);
   AddFadeIn(scene);
-  Object& ads = scene.AddRoot(ToolsNames::DorvaneAdsManagerName);
-  ads.Add<DorvaneAdsManager>().interstitialOptions = ads.Add<InterstitialOptions>();
+  AddAdvertPolicy(scene);
+  BuildCatalogue(scene);
+  BuildSprints(scene);
+  const Object& screens = BuildScreensCanvas(scene, gameWrapper, RequireObject(LevelLoaderName)).Owner();
+  hero._stickController->screenNote = screens.GetInChildren<ScreenNote>(/*includeInactive=*/true);
   scene.AddRoot("LoadingScenes").Add<LoadingScenesMonoBehaviour>();
 
   // Last, so that everything it initialises has started.

@@ -5,14 +5,18 @@
 
 namespace dorvane {
 
+class LevelProgressSliderInfo;
+
 class CuttingLevelProgress : public Component {
  public:
   void AddTotalCubes() { ++_totalCubes; }
+  /// Moves the progress bar. Cuts are not counted before it has been shown.
   void AddCurrentCubes();
   int TotalCubes() const { return _totalCubes; }
   int CurrentCubes() const { return _currentCubes; }
 
  private:
+  Handle<LevelProgressSliderInfo> levelProgressSliderInfo;
   int _totalCubes = 0;
   int _currentCubes = 0;
 };

@@ -107,7 +107,7 @@ void Stick::DriveIn() {
   _DriveInParticle->Owner().SetPosition(Owner().Position());
   _DriveInParticle->Play();
   ShakeCamera();
-  if (!HeroOnTheGround() && _needSmileNote && screenNote) screenNote->SetStabbedNote();
+  if (!HeroOnTheGround() && _needSmileNote) screenNote->SetStabbedNote();
 }
 
 bool Stick::HeroOnTheGround() const {

@@ -2,6 +2,7 @@
 
 #include "game/ads/dorvane_ads_manager.h"
 #include "game/analytics/analytics_manager.h"
+#include "game/screens/quillmar_screens_manager.h"
 #include "game/screens/result_stars.h"
 #include "game/sound/background_music.h"
 #include "game/sound/sound_controller.h"
@@ -21,12 +22,17 @@ void GameManager::Initialize() {
   ResultStarsWrapper::SetResultLevelStars(0);
   _loopEnable = FindComponent<LoopEnable>();
   _loopEnable->TurnLoop(_baseWrapper->GetSoundSettings());
+  _screensManager = ToolsFinder::Find().GetScreensManager();
+  _screensManager->ShowStartScreen();
 }
 
-void GameManager::GameState() {}
+void GameManager::GameState() { _screensManager->ShowGameScreen(); }
 
 void GameManager::FailState() {
+  // A fall after the finish must not take the win screen, and its unpaid reward, away.
+  if (_finished) return;
   _loopEnable->TurnLoop(false);
+  _screensManager->ShowFailScreen();
   ToolsFinder::Find().GetAnalyticsManager().LevelFailed(_baseWrapper->GetCurrentLevel(), 0);
 }
 
@@ -34,6 +40,7 @@ Routine GameManager::FinalStateSync(int reward) {
   co_await Seconds(FinishSoundDuration);
   if (std::exchange(_finished, true)) co_return;
   _loopEnable->TurnLoop(false);
+  _screensManager->HideGameScreen();
   ToolsFinder& tools = ToolsFinder::Find();
   tools.GetDorvaneAdsManager().ShowInterstitial(
       "level_win", {*this, [this, reward] { StartRoutine(ShowResult(reward)); }});
@@ -46,9 +53,11 @@ Routine GameManager::FinalStateSync(int reward) {
   }
 }
 
-Routine GameManager::ShowResult(int /*reward*/) {
+Routine GameManager::ShowResult(int reward) {
   while (ToolsFinder::Find().GetDorvaneAdsManager().IsShowingInterstitialAd()) co_await NextFrame();
   ToolsFinder::Find().GetSoundController().PlayLevelFinishedSound();
+  _screensManager->SetDiamondsToFinalScreen(reward);
+  _screensManager->ShowFinalScreen();
 }
 
 }  // namespace dorvane

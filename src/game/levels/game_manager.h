@@ -25,6 +25,7 @@ class GameManager : public BaseScreenController, public Initialization {
   Routine ShowResult(int reward);
 
   Handle<LoopEnable> _loopEnable;
+  Handle<QuillmarScreensManager> _screensManager;
   bool _finished = false;
 };
 

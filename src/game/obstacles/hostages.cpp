@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/particle_system.h"
 #include "game/levels/world_chose.h"
+#include "game/screens/screen_note.h"
 
 namespace dorvane {
 
@@ -29,7 +30,11 @@ void HostageMono::OnStart() {
   Owner().Parent()->GetInParents<CageAnimationEvent>()->SetHostage(*this);
 }
 
-void HostageMono::Release() { PlayHostageSound(HostagesSoundController::Release); }
+void HostageMono::Release() {
+  // The panel is away when the level has ended meanwhile.
+  if (const auto notes = FindObject(ScreenNoteObjectName)) notes->Require<ScreenNote>().SetRescuedNote();
+  PlayHostageSound(HostagesSoundController::Release);
+}
 
 void HostageMono::StartAnimation() {
   Owner().GetInChildren<ParticleSystem>()->Play();

@@ -3,6 +3,7 @@
 #include "game/ads/dorvane_ads_manager.h"
 #include "game/levels/game_manager.h"
 #include "game/levels/map_builder.h"
+#include "game/screens/quillmar_screens_manager.h"
 #include "game/startup/tools_finder.h"
 #include "game/utilities/game_object_rotator.h"
 
@@ -19,6 +20,7 @@ void GameInstaller::Build() {
   auto& rotator = Make<GameObjectRotatorImpl>();
 
   Add(rotator);
+  Add(toolsFinder->GetScreensManager());
   Add(toolsFinder->GetDorvaneAdsManager());
   Add(toolsFinder->GetMapBuilder());
   Add(toolsFinder->GetGameManager());
