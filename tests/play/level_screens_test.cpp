@@ -9,7 +9,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsSupersetOf;
 using LevelScreensTest = ScreensTest;
 
 TEST_F(LevelScreensTest, TheSettingsOpenAgainAndKeepTheirChoices) {
@@ -43,6 +42,16 @@ TEST_F(LevelScreensTest, TheSettingsOpenAgainAndKeepTheirChoices) {
   EXPECT_EQ(Prefs().GetInt("SettingsHaptic", 0), 1);
   Tap("Toggle_Sound");
   EXPECT_EQ(Prefs().GetInt("SettingsSound", 0), 1);
+}
+
+TEST_F(LevelScreensTest, ThePrivacyNoticeOpensOverTheStartScreenAndAgain) {
+  ReachStart();
+  for (int round = 0; round < 2; ++round) {
+    Manager().ShowGDPRScreen();
+    TapWhenReady("GDPR/Button_Play");
+    Wait(0.5);
+    EXPECT_TRUE(Player().CanTap("Button_Settings"));
+  }
 }
 
 TEST_F(LevelScreensTest, APauseStopsTheGameUntilContinueOrRestart) {

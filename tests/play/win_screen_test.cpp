@@ -109,6 +109,7 @@ TEST_F(WinScreenTest, ThePlainRewardIsPaidOnceHoweverThePlayerGoesOn) {
   ExpectReload([&] { TapWhenReady("Button_NextLevel"); });
   EXPECT_EQ(Balance(), 45);
 
+  Relaunch();
   Command("network off");
   StartPlaying();
   Win(7);
@@ -145,7 +146,7 @@ TEST_F(WinScreenTest, TheEndOfAMissionHasItsOwnScreenAndMovesTheCrystalColoursOn
   RelaunchWithRemote(R"({"location_finished_screen_enabled": true})");
   StartPlaying();
   Win(40);
-  EXPECT_EQ(TextOf("FinalScreenMissionComplete/Ribbon"), "MISSION COMPLETED");
+  EXPECT_EQ(TextOf("FinalScreenMissionComplete/Ribbon/Face"), "MISSION COMPLETED");
   EXPECT_EQ(TextOf("Text_DiamondsNumber"), "40");
   TapWhenReady("Button_NoThanks");
   WaitUntil([] { return Level() == 8; });

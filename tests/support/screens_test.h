@@ -27,7 +27,7 @@ class ScreensTest : public GameTest {
   }
   void Fail() {
     FindComponent<GameManager>()->FailState();
-    WaitUntilShown("FailScreen/Ribbon");
+    WaitUntilShown("FailScreen/Ribbon/Face");
   }
 
   /// Sits through a rewarded advert, or leaves it before it pays.

@@ -73,7 +73,9 @@ Node Ribbon(Node parent, std::string name, const Caption& title, Color color, Ve
         .Tilted(side < 0 ? 180 : 0)
         ->SetSiblingIndex(0);
   }
-  Text(ribbon.Part("Face"), "Title", title, theme::Outlined(theme::TitleText), {}).Filling({44, 14});
+  TextStyle style = theme::Outlined(theme::TitleText);
+  style.minScale = 0.4f;
+  Text(ribbon.Part("Face"), "Title", title, style, {}).Filling({30, 14});
   return ribbon;
 }
 

@@ -22,7 +22,7 @@ namespace {
 constexpr float BladeMass = 50;
 constexpr float LongestBlade = 70;
 
-Stick& AddBlade(Scene& scene) {
+Stick& AddBlade(Scene& scene, ScreenNote& notes) {
   Object& root = scene.AddRoot("Stick").SetLayer(layer::Blade);
   auto& body = root.Add<Body>(BladeMass).SetKinematic(true);
   body.precise = true;
@@ -31,6 +31,7 @@ Stick& AddBlade(Scene& scene) {
   root.Add<BoxCollider>(Vec3{1.2f, 2, 1}).SetTrigger();
 
   auto& stick = root.Add<Stick>();
+  stick.screenNote = notes;
   stick.mid = root.AddChild("midle").SetLayer(layer::Blade).SetTag(tag::Player);
   // Its leading face passes through the pivot. Centred, it would fight the joint.
   stick.mid->Add<BoxCollider>(Vec3{1}, Vec3{-0.5f, 0, 0});
@@ -102,7 +103,7 @@ Clip CameraJolt() {
 
 }  // namespace
 
-Control& AddHero(Scene& scene) {
+Control& AddHero(Scene& scene, ScreenNote& notes) {
   Object& object = scene.AddRoot(ToolsNames::HeroName, {0, Control::StandingHeight, 0});
   object.SetTag(tag::Player).SetLayer(layer::Hero);
   object.Add<BoxCollider>(Vec3{Control::HalfWidth, Control::StandingHeight, 1} * 2.0f);
@@ -116,7 +117,7 @@ Control& AddHero(Scene& scene) {
 
   auto& hero = object.Add<Control>();
   AddHeroModel(hero);
-  Stick& stick = AddBlade(scene);
+  Stick& stick = AddBlade(scene, notes);
   stick.Hero = hero;
   hero.StickParent = stick.Owner();
   hero._growingStick = stick.end;

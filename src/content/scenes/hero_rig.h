@@ -4,10 +4,11 @@
 #include "engine/scene/scenes.h"
 #include "game/hero/cam_move.h"
 #include "game/hero/control.h"
+#include "game/screens/screen_note.h"
 
 namespace dorvane::content {
 
-Control& AddHero(Scene& scene);
+Control& AddHero(Scene& scene, ScreenNote& notes);
 CamMove& AddCameraRig(Scene& scene, Control& hero);
 
 }  // namespace dorvane::content

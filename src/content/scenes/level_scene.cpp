@@ -10,7 +10,6 @@
 #include "content/scenes/sky.h"
 #include "content/screens/screens_canvas.h"
 #include "content/sprints.h"
-#include "game/hero/stick.h"
 #include "game/screens/screen_note.h"
 #include "content/segments/level_library.h"
 #include "content/sounds/sound_objects.h"
@@ -124,8 +123,9 @@ void BuildLevelScene(Scene& scene) {
   auto& tools = scene.AddRoot("ToolsFinder").SetTag(ToolsNames::ToolsFinderTag).Add<ToolsFinder>();
   Object& gameWrapper = scene.AddRoot(ToolsNames::GameWrapperName).Add<BaseGameWrapper>().Owner();
   LoopEnable& music = AddSoundObjects(scene);
+  const Object& screens = BuildScreensCanvas(scene, gameWrapper, RequireObject(LevelLoaderName)).Owner();
 
-  Control& hero = AddHero(scene);
+  Control& hero = AddHero(scene, *screens.GetInChildren<ScreenNote>(/*includeInactive=*/true));
   AddGameManager(scene, AddCameraRig(scene, hero), music);
   AddFailZone(scene);
   Object& sparks = scene.AddRoot(Diamond::ParticleName);
@@ -136,8 +136,6 @@ void BuildLevelScene(Scene& scene) {
   AddAdvertPolicy(scene);
   BuildCatalogue(scene);
   BuildSprints(scene);
-  const Object& screens = BuildScreensCanvas(scene, gameWrapper, RequireObject(LevelLoaderName)).Owner();
-  hero._stickController->screenNote = screens.GetInChildren<ScreenNote>(/*includeInactive=*/true);
   scene.AddRoot("LoadingScenes").Add<LoadingScenesMonoBehaviour>();
 
   // Last, so that everything it initialises has started.

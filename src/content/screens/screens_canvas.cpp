@@ -1,5 +1,8 @@
 #include "content/screens/screens_canvas.h"
 
+#include "content/screens/consent_screens.h"
+#include "game/consent/privacy_notice.h"
+#include "game/screens/screen_tools.h"
 #include "game/localization/scene_text_binding.h"
 #include "game/screens/number_texts.h"
 #include "game/screens/pause_mode.h"
@@ -39,6 +42,18 @@ Screens AddReusableUI(ui::Node root, QuillmarScreensManager& manager) {
   return {root, reusable, levelText, balance.As<DynamicChangeableNumber>()};
 }
 
+/// The notice of the first launch, as an overlay.
+void AddPrivacyScreen(const Screens& screens, QuillmarScreensManager& manager) {
+  const ui::Node screen = AddPrivacyNotice(screens.root);
+  const ui::Node dim = ui::FadeIn(ui::Dim(screen))->SetSiblingIndex(0);
+  const ui::Node close = screen.Part("Button_Play");
+  close.As<Button>().clicked.Bind(manager, &QuillmarScreensManager::HideGDPRScreen);
+  close.As<Button>().clicked.Bind(manager, [](QuillmarScreensManager&) { PlayClick(); });
+  // Start-up initialises only the first launch's link.
+  screen.Part("Terms").As<TextMeshLinkHandler>().Initialize();
+  ui::Preset(screen, "MainPreset").Main().Show({dim, screen.Part("Card"), close});
+}
+
 }  // namespace
 
 QuillmarScreensManager& BuildScreensCanvas(Scene& scene, Object& gameWrapper, Object& levelLoader) {
@@ -60,6 +75,7 @@ QuillmarScreensManager& BuildScreensCanvas(Scene& scene, Object& gameWrapper, Ob
   screens.reusable->SetAsLastSibling();
   // ...and these over it.
   AddSettingsScreen(screens);
+  AddPrivacyScreen(screens, manager);
   AddPauseScreen(screens);
 
   BindTexts(canvas);
