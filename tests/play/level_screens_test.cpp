@@ -1,6 +1,6 @@
+#include "engine/ui/slider.h"
 #include "game/hero/control.h"
 #include "game/levels/level_progress_slider_info.h"
-#include "engine/ui/slider.h"
 #include "services/ads/test_adverts.h"
 #include "support/screens_test.h"
 
@@ -26,7 +26,8 @@ TEST_F(LevelScreensTest, TheSettingsOpenAgainAndKeepTheirChoices) {
   Tap("Button_Restore");
   Tap("Button_Close");
   Wait(0.5);
-  EXPECT_THAT(TakeEvents(), ElementsAre("Settings Clicked", "Sound Changed: value='off'", "Restore Purchases"));
+  EXPECT_THAT(TakeEvents(),
+              ElementsAre("Settings Clicked", "Sound Changed: value='off'", "Restore Purchases"));
   EXPECT_FALSE(IsOn("Settings"));
   EXPECT_FALSE(Manager().OnlyStartScreenActive());
 

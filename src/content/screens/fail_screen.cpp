@@ -37,17 +37,23 @@ void AddFailScreen(const Screens& screens) {
   const auto dim = ui::FadeIn(ui::Dim(screen));
   const auto title = ui::Ribbon(screen, "Ribbon", &ILocalizedUI::LevelFailed, theme::Stop).At({0, 530});
   const auto timer = Timer(screen, logic).At(PictureAt);
-  const auto goOn = ui::PopInAndPulse(ui::RewardButton(screen, ContinueButton, &ILocalizedUI::Continue)).At(ButtonAt);
-  const auto noThanks = ui::TextButton(screen, NoThanksButton, &ILocalizedUI::NoThanks).At(ButtonAt + Vec2{0, -210});
+  const auto goOn =
+      ui::PopInAndPulse(ui::RewardButton(screen, ContinueButton, &ILocalizedUI::Continue)).At(ButtonAt);
+  const auto noThanks =
+      ui::TextButton(screen, NoThanksButton, &ILocalizedUI::NoThanks).At(ButtonAt + Vec2{0, -210});
   const auto face = ui::Icon(screen, "Face", "smile_sad", 340).At(PictureAt).Tilted(-8);
-  const auto tryAgain = ui::Button(screen, TryAgainButton, theme::Neutral, &ILocalizedUI::TapToContinue, "restart");
+  const auto tryAgain =
+      ui::Button(screen, TryAgainButton, theme::Neutral, &ILocalizedUI::TapToContinue, "restart");
   ui::PopInAndPulse(tryAgain).At(ButtonAt);
 
   const auto withoutOffer = [&](ui::Preset& preset) -> ui::Preset& {
     return preset.Hide({timer, goOn, noThanks}).Show({dim, title, face, tryAgain});
   };
   ui::Preset offer(screen, "MainPreset");
-  offer.WhenAdvert(true).Hide({face, tryAgain}).Show({dim, title, timer, goOn}).Show({noThanks}, NoThanksDelay);
+  offer.WhenAdvert(true)
+      .Hide({face, tryAgain})
+      .Show({dim, title, timer, goOn})
+      .Show({noThanks}, NoThanksDelay);
   withoutOffer(offer.WhenAdvert(false));
   ui::Preset timeOut(screen, "TimeOutPreset");
   logic.MainPreset = offer;

@@ -38,13 +38,18 @@ ui::Node WinScreen(ui::Node screen, const Screens& screens, const ui::Caption& t
   ui::PopInAndPulse(next);
   ui::DiamondFlight(screen, FinalScreenUIElements::DiamondFlightManager).At(ResultAt);
 
-  ui::Preset(screen, "MainPreset").Main().Hide({screens.levelText}).Show({ribbon, picture}).Show({result}, 0.3f);
+  ui::Preset(screen, "MainPreset")
+      .Main()
+      .Hide({screens.levelText})
+      .Show({ribbon, picture})
+      .Show({result}, 0.3f);
   auto& logic = screen->Add<FinalScreenCustom>();
   logic._diamondMainText = screens.balance;
   logic._mainPresetRewardLoaded = ui::Preset(screen, "RewardLoadedPreset").Show({multiplier}, ButtonsDelay);
   logic._mainPresetRewardNotLoaded = ui::Preset(screen, "RewardNotLoadedPreset").Show({next}, ButtonsDelay);
   logic._RewardedClickedPreset = ui::Preset(screen, "RewardedClickedPreset").Hide({multiplier}).Show({next});
-  logic._NextLevelClickedPreset = ui::Preset(screen, "NextLevelClickedPreset").Hide({multiplier, next}).Hide(restarts);
+  logic._NextLevelClickedPreset =
+      ui::Preset(screen, "NextLevelClickedPreset").Hide({multiplier, next}).Hide(restarts);
   return ui::FadeIn(screen);
 }
 
@@ -54,7 +59,8 @@ ui::Node StandardScreen(ui::Node parent, const Screens& screens) {
   const auto restart = ui::PopIn(ui::CornerButton(screen, RestartButton, "restart")).Off();
   const auto paidRestart =
       ui::PopIn(ui::WithAdvertBadge(ui::CornerButton(screen, "Button_RestartForAdvert", "restart"))).Off();
-  paidRestart.As<Button>().clicked.Bind(screen->Add<CustomReloadScene>(), &CustomReloadScene::ReloadSceneForRewarded);
+  paidRestart.As<Button>().clicked.Bind(screen->Add<CustomReloadScene>(),
+                                        &CustomReloadScene::ReloadSceneForRewarded);
 
   auto& buttons = screen->Add<CustomFinalButtonsController>();
   buttons.defaultButtonRestart = restart;

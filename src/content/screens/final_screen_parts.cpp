@@ -47,9 +47,10 @@ Image& WonStar(ui::Node slot) {
 Animator& StarGlow(ui::Node slot) {
   using Stars = ResultStarsMonoBehaviour;
   const auto glow = ui::Icon(slot, "Glow", "glow", slot.Size().x * 1.7f, theme::Gold.WithAlpha(0.55f));
-  const StateMachine machine = StateMachine(Clip().Scale("", {{0, 0}}))
-                                   .On(Stars::ShowGlow, Clip().Scale("", {{0, 0}, {0.25f, 1.5f}, {0.6f, 1}}))
-                                   .On(Stars::GlowIdle, Clip().Scale("", {{0, 1}, {1, 0.8f}, {2, 1}}).Looping());
+  const StateMachine machine =
+      StateMachine(Clip().Scale("", {{0, 0}}))
+          .On(Stars::ShowGlow, Clip().Scale("", {{0, 0}, {0.25f, 1.5f}, {0.6f, 1}}))
+          .On(Stars::GlowIdle, Clip().Scale("", {{0, 1}, {1, 0.8f}, {2, 1}}).Looping());
   return ui::Animate(glow, machine).As<Animator>();
 }
 
@@ -102,7 +103,8 @@ ui::Node MissionRing(ui::Node screen) {
 
   ui::Panel(ring, "Back", theme::Backing, Vec2{RingSize + 24});
   ui::Icon(ring, "Track", "ring", RingSize, White.WithAlpha(0.2f));
-  ui::Icon(ring, Percent::PercentResultFilling, "ring", RingSize, theme::Go).As<Image>().fill = Image::Fill::Radial;
+  ui::Icon(ring, Percent::PercentResultFilling, "ring", RingSize, theme::Go).As<Image>().fill =
+      Image::Fill::Radial;
 
   const auto texts = ui::Group(ring, Percent::TextContainer).At({0, -42});
   TextStyle digits = theme::Outlined(88);
@@ -128,7 +130,9 @@ ui::Node MultiplierHolder(ui::Node screen) {
   auto& holder = node->Add<GetXButtonInitializationMono>();
   const auto templates = ui::Group(node, "Templates").Off();
 
-  const auto word = [&](TextKey key) -> Label& { return ui::Text(templates, "Word", key, {}, {}).As<Label>(); };
+  const auto word = [&](TextKey key) -> Label& {
+    return ui::Text(templates, "Word", key, {}, {}).As<Label>();
+  };
   auto& words = templates->Add<GetXButtonLocalization>();
   words.localizationGetXButtons = {word(&ILocalizedUI::Get), word(&ILocalizedUI::Next)};
   words.localizationNoThanks = word(&ILocalizedUI::NoThanks);

@@ -100,7 +100,9 @@ void AddGameScreen(const Screens& screens) {
   ui::Preset skipOffer(screen, "SkipPreset");
   skipOffer.WhenAdvert(true).Show({skip});
   skipOffer.WhenAdvert(false).Hide({skip});
-  ui::Preset(screen, "MainPreset").Main().Show({pause, restart, screens.levelText, notes, progress, skipOffer});
+  ui::Preset(screen, "MainPreset")
+      .Main()
+      .Show({pause, restart, screens.levelText, notes, progress, skipOffer});
 }
 
 }  // namespace dorvane::content

@@ -2,12 +2,12 @@
 
 #include "content/screens/consent_screens.h"
 #include "game/consent/privacy_notice.h"
-#include "game/screens/screen_tools.h"
 #include "game/localization/scene_text_binding.h"
 #include "game/screens/number_texts.h"
 #include "game/screens/pause_mode.h"
 #include "game/screens/progress_bar.h"
 #include "game/screens/reusable_screen.h"
+#include "game/screens/screen_tools.h"
 #include "game/startup/tools_finder.h"
 
 namespace dorvane::content {
@@ -25,7 +25,8 @@ Screens AddReusableUI(ui::Node root, QuillmarScreensManager& manager) {
 
   // Pop-ups switch the frame, and the screens' presets the text within it.
   const auto levelFrame = ui::Group(reusable, "LevelText").At(anchor::Top, {0, -theme::TopBar});
-  const auto levelText = ui::Text(levelFrame, "Text_Level", &ILocalizedUI::Level, theme::Outlined(58), {400, 80});
+  const auto levelText =
+      ui::Text(levelFrame, "Text_Level", &ILocalizedUI::Level, theme::Outlined(58), {400, 80});
   levelText->Add<LevelNumber>();
   reusable->Add<ReusableScreenHolderMono>().levelText = levelFrame;
 

@@ -43,7 +43,8 @@ ui::Node SprintBar(ui::Node screen) {
 
 ui::Node Hint(ui::Node screen) {
   const auto hint = ui::Group(screen, "Hint");
-  ui::Text(hint, "Text", &ILocalizedGame::HoldToGrowReleaseToFall, theme::Outlined(theme::BodyText), {760, 150});
+  ui::Text(hint, "Text", &ILocalizedGame::HoldToGrowReleaseToFall, theme::Outlined(theme::BodyText),
+           {760, 150});
   // A finger that presses, holds and lets go.
   const Clip hold = Clip()
                         .Scale("", {{0, 1}, {0.2f, 0.78f}, {1.1f, 0.78f}, {1.3f, 1, Ease::OutBack}})
@@ -61,8 +62,8 @@ void AddStartScreen(const Screens& screens) {
   screen->Add<StartScreen>();
 
   const auto settings = ui::CornerButton(screen, SettingsButton, "gear");
-  const auto title =
-      ui::Text(screen, "Text_Level", &ILocalizedUI::Level, theme::Outlined(92), {900, 120}).At(anchor::Top, {0, -250});
+  const auto title = ui::Text(screen, "Text_Level", &ILocalizedUI::Level, theme::Outlined(92), {900, 120})
+                         .At(anchor::Top, {0, -250});
   title->Add<LevelNumber>();
   const auto sprint = SprintBar(screen).At(anchor::Top, {0, -375});
   const auto hint = Hint(screen).At(anchor::Bottom, {0, TileRowY + 220});
@@ -75,7 +76,11 @@ void AddStartScreen(const Screens& screens) {
   float x = -TilePitch * static_cast<float>(tiles.size() - 1) / 2;
   for (const ui::Node& tile : tiles) tile.At(anchor::Bottom, {std::exchange(x, x + TilePitch), TileRowY});
 
-  ui::Preset(screen, "MainPreset").Main().Hide({screens.levelText}).Show({settings, title, sprint, hint}).Show(tiles);
+  ui::Preset(screen, "MainPreset")
+      .Main()
+      .Hide({screens.levelText})
+      .Show({settings, title, sprint, hint})
+      .Show(tiles);
 }
 
 }  // namespace dorvane::content

@@ -9,8 +9,8 @@ namespace dorvane {
 namespace {
 
 /// In the order of the templates.
-constexpr std::array<std::string_view, 6> ButtonTypes{"default",     "reward_based", "countdown",
-                                                      "reward_based_countdown", "two_buttons",  "next"};
+constexpr std::array<std::string_view, 6> ButtonTypes{
+    "default", "reward_based", "countdown", "reward_based_countdown", "two_buttons", "next"};
 constexpr int TwoButtonsType = 4;
 constexpr int NextType = 5;
 constexpr int MultiplierText = 0;
@@ -33,7 +33,8 @@ void RequireTemplate(const std::vector<Handle<Object>>& templates, int number) {
 
 const Label& GetXButtonLocalization::GetLocalizationButton(int numberButton) const {
   if (numberButton < 0 || numberButton >= std::ssize(localizationGetXButtons)) {
-    UtilsDorvane::LogAndCrash(fmt::format("Localization of the button with the number {} not found", numberButton));
+    UtilsDorvane::LogAndCrash(
+        fmt::format("Localization of the button with the number {} not found", numberButton));
   }
   return *localizationGetXButtons[numberButton];
 }
@@ -70,7 +71,8 @@ void GetXButtonInitializationMono::OnDisable() {
 }
 
 void GetXButtonInitializationMono::NoThanksButtonInitialization(int number, bool active) {
-  _noThanksButton = buttonNoThanksOptions[number]->Copy(Owner()).SetName(FinalScreenUIElements::NoThanksButton);
+  _noThanksButton =
+      buttonNoThanksOptions[number]->Copy(Owner()).SetName(FinalScreenUIElements::NoThanksButton);
   ClickOf(_noThanksButton).Subscribe(*this, [this] { _finalScreen->NextLevel(0); });
   NoThanksButton()->SetText(_getXButtonLocalization->GetLocalizationNoThanksButton());
   _noThanksButton->SetActive(active);

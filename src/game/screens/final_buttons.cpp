@@ -1,8 +1,8 @@
 #include "game/screens/final_buttons.h"
 
 #include "game/config/remote_config_factory.h"
-#include "game/levels/world_chose.h"
 #include "game/levels/map_builder.h"
+#include "game/levels/world_chose.h"
 #include "game/screens/result_stars.h"
 #include "game/screens/screen_tools.h"
 #include "game/startup/tools_finder.h"
@@ -24,8 +24,8 @@ void CustomFinalButtonsController::OnStart() {
 
 void CustomFinalButtonsController::ShowButtons() {
   ToolsFinder& tools = ToolsFinder::Find();
-  const bool hasEarnedIt =
-      ResultStarsWrapper::GetResultLevelStars() == StarsForFreeRestart && !tools.GetMapBuilder().isCrystalLevel();
+  const bool hasEarnedIt = ResultStarsWrapper::GetResultLevelStars() == StarsForFreeRestart &&
+                           !tools.GetMapBuilder().isCrystalLevel();
   if (hasEarnedIt || _isSubscribe) {
     defaultButtonRestart->SetActive(true);
   } else if (tools.GetAdsManager().RewardedIsLoaded()) {

@@ -16,7 +16,8 @@ constexpr float RewardedPresetDelay = 3;
 void FinalScreenCustom::OnStart() {
   const Handle<Object> holder = GetElement(GetXButtonInitializationMono::ObjectName);
   if (holder) _getXButtonInitialization = holder->Get<GetXButtonInitializationMono>();
-  if (!_getXButtonInitialization) UtilsDorvane::LogAndCrash("Component GetXButtonInitializationMono not found");
+  if (!_getXButtonInitialization)
+    UtilsDorvane::LogAndCrash("Component GetXButtonInitializationMono not found");
 
   LevelWinScreen::OnStart();
   Listen(FinalScreenUIElements::RestartButton, [this] { RestartClicked(); });

@@ -6,7 +6,8 @@ namespace dorvane {
 
 class GetXButtonInitializationMono;
 
-/// The game's win screen. Its multiplier and no-thanks buttons are made by its child "GetXButtonInitialization".
+/// The game's win screen. Its multiplier and no-thanks buttons are made by its child
+/// "GetXButtonInitialization".
 class FinalScreenCustom : public LevelWinScreen {
  public:
   static constexpr int MaxParticlesOnScreen = 80;

@@ -35,7 +35,8 @@ void WorldsProgressBar::OnStart() {
 }
 
 void WorldsProgressBar::SetSliderCount(int count) {
-  if (count == 0 || !_progressTargetsCounter->ShowBar() || _quillmarConfig->RandomizeLevels()) Owner().Destroy();
+  if (count == 0 || !_progressTargetsCounter->ShowBar() || _quillmarConfig->RandomizeLevels())
+    Owner().Destroy();
   if (count == 0 || std::exchange(_barCountSet, true)) return;
 
   const float pitch = _levelGap + std::min(_maxwidth / static_cast<float>(count), MaxWidth);

@@ -1,5 +1,5 @@
-// The start screen's row of marks, one for each level of the current sprint, between the sprint's two pictures.
-// A mark has the children "FeatureLevel", "CurrentLevel" and "LevelPassed", one of which is on.
+// The start screen's row of marks, one for each level of the current sprint, between the sprint's two
+// pictures. A mark has the children "FeatureLevel", "CurrentLevel" and "LevelPassed", one of which is on.
 #pragma once
 
 #include <vector>
