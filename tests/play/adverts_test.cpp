@@ -1,0 +1,40 @@
+#include "support/screens_test.h"
+
+namespace dorvane {
+namespace {
+
+using LevelAdvertsTest = ScreensTest;
+
+TEST_F(LevelAdvertsTest, ARestartGoesBehindAnInterstitialOnceAMinute) {
+  const auto restart = [this] {
+    StartPlaying();
+    TapWhenReady("Button_Pause");
+    ExpectReload([this] { TapWhenReady("PauseScreen/Button_Restart"); });
+  };
+  Prefs().SetInt("Level", 2);
+  restart();
+  EXPECT_FALSE(IsShown("Button_AdClose"));
+  WaitUntilShown("Button_AdBanner");
+
+  Wait(60);
+  restart();
+  EXPECT_FALSE(Player().CanTap("Button_Settings"));
+  Tap("Button_AdClose");
+  restart();
+  EXPECT_FALSE(IsShown("Button_AdClose"));
+}
+
+TEST_F(LevelAdvertsTest, TheWinScreenWaitsForTheInterstitialToClose) {
+  Prefs().SetInt("Level", 2);
+  Wait(62);
+  StartPlaying();
+  FindComponent<GameManager>()->FinalState(100);
+  WaitUntilShown("Button_AdClose");
+  Wait(5);
+  EXPECT_FALSE(IsOn("FinalScreen"));
+  Tap("Button_AdClose");
+  WaitUntil([] { return IsOn("FinalScreen"); });
+}
+
+}  // namespace
+}  // namespace dorvane
