@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include "drive/arguments.h"
+#include "drive/autoplay/autoplay.h"
 #include "drive/event_log.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
@@ -12,9 +13,11 @@ namespace dorvane::drive {
 namespace {
 
 /// To a thousandth, so that answers stay short.
+double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
 Json Numbers(std::initializer_list<float> values) {
   Json::Array numbers;
-  for (const double value : values) numbers.emplace_back(std::round(value * 1000) / 1000);
+  for (const double value : values) numbers.emplace_back(Rounded(value));
   return numbers;
 }
 
@@ -33,6 +36,14 @@ void Move(Driver& driver, Arguments& arguments, Json&) { driver.Move(arguments.P
 void Release(Driver& driver, Arguments&, Json&) { driver.Release(); }
 
 void Tap(Driver& driver, Arguments& arguments, Json&) { driver.Tap(arguments.Rest()); }
+
+void Autoplay(Driver& driver, Arguments&, Json& answer) {
+  const PlayResult result = Autoplayer(driver).PlayLevel();
+  answer["result"] = result.won ? "won" : "failed";
+  answer["seconds"] = Rounded(result.seconds);
+  answer["holds"] = Json::Array{};
+  for (const double hold : result.holds) answer["holds"].Append(Rounded(hold));
+}
 
 void Ui(Driver&, Arguments&, Json& answer) {
   answer["items"] = Json::Array{};
@@ -138,6 +149,7 @@ struct Command {
 
 // clang-format off
 constexpr Command Commands[] = {
+    {"autoplay", Autoplay},
     {"errors", Errors},
     {"events", Events},
     {"move", Move},

@@ -13,6 +13,7 @@
 #include "game/hero/hero_acting.h"
 #include "game/hero/returning_player_to_game.h"
 #include "game/hero/stick.h"
+#include "game/hero/swing_focus.h"
 #include "game/startup/tools_finder.h"
 
 namespace dorvane::content {
@@ -58,7 +59,7 @@ Object& AddReadyRing(Scene& scene) {
 }
 
 void AddStickers(Object& model) {
-  Object& holder = model.AddChild("Emoji", {-1, 13, 0});
+  Object& holder = model.AddChild("Emoji", {-3, 13, -4});
   Object& pop = holder.AddChild("Pop").SetLocalScale(0);
   const auto sticker = [&](const std::string& name) -> Object& {
     Object& object = pop.AddChild(name).SetActive(false);
@@ -132,13 +133,14 @@ Control& AddHero(Scene& scene, ScreenNote& notes) {
 CamMove& AddCameraRig(Scene& scene, Control& hero) {
   // From behind and to the side, so that a portrait screen shows the longest blade's landing place.
   const Quat view = Euler(15, 43, 0);
-  const Vec3 aim{21, 13, 0};
-  constexpr float Range = 108;
+  const Vec3 aim{21, 10, 0};
+  constexpr float Range = 120;
   const auto vantage = [&](Vec3 at, float range) { return at - view * axis::Forward * range; };
 
   Object& holder = scene.AddRoot(ToolsNames::CameraHolder);
   auto& rig = holder.Add<CamMove>();
-  rig._target = hero.Owner();
+  rig._target = scene.AddRoot("CameraFocus");
+  rig._target->Add<SwingFocus>().hero = hero;
   rig._sward = hero.MidleStick;
   rig._minCamView = 44;
   rig._camHead = holder.AddChild("Head", vantage(aim, Range)).SetLocalRotation(view);

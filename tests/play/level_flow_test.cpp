@@ -1,0 +1,92 @@
+#include "support/level_test.h"
+
+#include "engine/animation/animator.h"
+#include "game/cutting/crystals.h"
+#include "game/cutting/diamond.h"
+#include "game/hero/puppet.h"
+#include "game/levels/map_builder.h"
+#include "game/obstacles/hostages.h"
+
+namespace dorvane {
+namespace {
+
+using testing::Contains;
+using testing::StartsWith;
+
+class EveryLevelTest : public LevelTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevelTest, CanBeWon) {
+  StartLevel(GetParam());
+  EXPECT_TRUE(Autoplay().won);
+  EXPECT_THAT(TakeEvents(), Contains(StartsWith("Level Finished")).Times(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, testing::Range(1, 8));
+
+TEST_F(LevelTest, AFallFailsTheLevelAndAContinuePutsTheHeroBackToPlayOn) {
+  StartOn("fish");
+  WalkTo(50);
+  const Vec3 edge = HeroPlace();
+  SwingAndLand(20);
+  ASSERT_TRUE(Hero().HasFailed());
+
+  TapWhenReady("Button_Continue");
+  Wait(3.5);
+  TapWhenReady("Button_AdClose");
+  WaitUntil([] { return !Hero().HasFailed(); });
+  EXPECT_LT(Distance(HeroPlace(), edge), 0.1f);
+  EXPECT_TRUE(Autoplay().won);
+}
+
+TEST_F(LevelTest, TheHammerFailsTheLevelOnceAndPlayCanGoOn) {
+  StartOn("hammer");
+  WalkTo(XOf("hammer"));
+  WaitUntil([] { return Hero().HasFailed(); });
+  Wait(2);
+  EXPECT_THAT(TakeEvents(), Contains(StartsWith("Level Failed")).Times(1));
+
+  Hero().ReturnGame(false);
+  WaitUntilSettled();
+  EXPECT_EQ(HeroPlace().z, 0);
+  EXPECT_FALSE(Hero()._isGrowing);
+}
+
+TEST_F(LevelTest, CuttingThePadlockFreesTheHostage) {
+  StartOn("cage");
+  const Puppet& hostage = *FindComponent<HostageMono>()->Owner().GetInChildren<Puppet>();
+  WalkTo(45);
+  EXPECT_EQ(hostage.mood, Mood::Sad);
+  SwingAndLand(45);
+  Wait(1);
+  EXPECT_NE(hostage.mood, Mood::Sad);
+}
+
+TEST_F(LevelTest, EachLooseDiamondCountsOnceAndTheDiceDrops) {
+  StartOn("big\tdice");
+  WalkTo(45);
+  SwingAndLand(45);
+  Wait(3);
+  EXPECT_EQ(LevelDiamonds(), 1 + BigCrystal::CountLittleDiamonds);
+
+  SwingAndLand(55);
+  Wait(3);
+  EXPECT_EQ(LevelDiamonds(), 1 + BigCrystal::CountLittleDiamonds + 4 + 5);
+  for (const auto& dice : FindComponents<Dice>()) EXPECT_LT(dice->Owner().Position().y, 4);
+}
+
+TEST_F(LevelTest, ALevelStartsWithNoStars) {
+  Prefs().SetInt("ResultLevelStars", 3);
+  StartLevel(1);
+  EXPECT_EQ(Prefs().GetInt("ResultLevelStars"), 0);
+}
+
+TEST_F(LevelTest, ACrystalLevelPastTheLastCompositionHasADiamondOnEveryRetry) {
+  StartLevel(700);
+  for (int retry = 0; retry < 6; ++retry, Reload()) {
+    EXPECT_EQ(FindComponent<MapBuilder>()->FinishBlock->Owner().Name(), "Finish-crystal");
+    EXPECT_TRUE(FindWithTag(tag::Diamond));
+  }
+}
+
+}  // namespace
+}  // namespace dorvane

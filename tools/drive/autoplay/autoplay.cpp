@@ -1,0 +1,55 @@
+#include "drive/autoplay/autoplay.h"
+
+#include "drive/autoplay/survey.h"
+#include "game/hero/control.h"
+
+namespace dorvane::drive {
+namespace {
+
+/// How often it looks, in frames: about as quickly as a player reacts.
+constexpr int Glance = 6;
+
+double Now() { return Use<Clock>().RealTime(); }
+
+}  // namespace
+
+PlayResult Autoplayer::PlayLevel() {
+  _driver.RunFrames(1);
+  const double start = Now();
+  while (Now() - start < TimeLimit) {
+    const bool won = static_cast<bool>(FindObject("FinalScreen"));
+    if (won || (FindObject("FailScreen") && Control::Instance->HasFailed())) {
+      return {won, Now() - start, std::exchange(_holds, {})};
+    }
+    Act();
+  }
+  throw std::runtime_error(fmt::format("The level did not end within {} seconds", TimeLimit));
+}
+
+bool Autoplayer::CanSwing() {
+  const Handle<Control> hero = Control::Instance;
+  return hero && hero->IsLive() && hero->IsReady() &&
+         std::abs(hero->Owner().Require<Body>().Velocity().y) < 1;
+}
+
+void Autoplayer::Act() {
+  if (FindObject("Button_AdClose") && _driver.CanTap("Button_AdClose")) {
+    _driver.Tap("Button_AdClose");
+  } else if (CanSwing() && _driver.CanTap("ControlPanel")) {
+    Swing(Survey().BestLength());
+  }
+  _driver.RunFrames(Glance);
+}
+
+void Autoplayer::Swing(float length) {
+  constexpr double LongestHold = 3;
+  const double start = Now();
+  _driver.Press();
+  // The release is heard a frame later, by when the blade has grown once more.
+  _driver.WaitUntil([&] { return !Control::Instance || Control::Instance->CurrentLong + 1 >= length; },
+                    LongestHold);
+  _driver.Release();
+  _holds.push_back(Now() - start);
+}
+
+}  // namespace dorvane::drive

@@ -1,0 +1,37 @@
+// A computer player. It looks at the world, but acts by touches alone: the game cannot tell it from a finger.
+#pragma once
+
+#include <vector>
+
+#include "drive/driver.h"
+
+namespace dorvane::drive {
+
+struct PlayResult {
+  bool won = false;
+  double seconds = 0;
+  /// The length of each press, in seconds.
+  std::vector<double> holds;
+};
+
+class Autoplayer {
+ public:
+  static constexpr double TimeLimit = 180;
+
+  explicit Autoplayer(Driver& driver) : _driver(driver) {}
+
+  /// From where the level stands until its win or fail screen shows. Throws when the time limit runs out.
+  PlayResult PlayLevel();
+  /// Does the next thing that a player would do, which may be to wait a moment.
+  void Act();
+  /// Holds until the blade is about this long, lets go, and returns at once.
+  void Swing(float length);
+  /// Whether the hero stands still and may grow the blade.
+  static bool CanSwing();
+
+ private:
+  Driver& _driver;
+  std::vector<double> _holds;
+};
+
+}  // namespace dorvane::drive
