@@ -13,6 +13,8 @@ namespace {
 
 constexpr float FlightTime = 3;
 constexpr float CutColliderSize = 0.3f;
+/// The camera is behind the hero as well as beside him. Thrown straight across, the halves would hide him.
+const Vec3 TowardsCamera{-26, 0, 0};
 
 /// The halves lie on either side of the blade, with a slit between them.
 void PlaceHalf(Object& half, float side) {
@@ -62,7 +64,8 @@ Routine CutableObject::BeginCut() {
   const Vec3 place = Owner().Position();
   rigidBody->SetAngularVelocity(glm::sin(Vec3{place.y * 7.3f, place.x * 5.1f, place.x + place.y * 3.7f}) *
                                 6.0f);
-  rigidBody->SetVelocity(glm::sin(Vec3{place.y * 4.1f + place.x, place.x * 9.7f + place.y, 0}) * 7.0f);
+  rigidBody->SetVelocity(glm::sin(Vec3{place.y * 4.1f + place.x, place.x * 9.7f + place.y, 0}) * 7.0f +
+                         TowardsCamera);
 
   co_await PhysicsStep();
   Owner().SetLayer(Stick::Instance->CanDriveIn ? layer::Default : layer::Debris);

@@ -61,7 +61,15 @@ void Stick::DisactiveAnchor() {
   _rig->maxAngularSpeed = LooseSpeedCap;
 }
 
+/// Left to its own weight, a long blade would take seconds to crawl through cubes.
+void Stick::PressDown() {
+  constexpr float BriskLength = 20;
+  const float extra = std::max(end->LocalPosition().y / BriskLength - 1, 0.0f);
+  _rig->AddForce(LevelGravity * extra, ForceMode::Acceleration);
+}
+
 void Stick::OnPhysicsStep() {
+  if (_joint && !_joint->IsBeingDestroyed() && _resetDrag) PressDown();
   zRot = EulerAngles(Owner().Rotation()).z - 360;
   if (zRot <= LowerAngleThreshold || zRot >= UpperAngleThreshold) return;
   if (end->Position().y <= Owner().Position().y) DisactiveAnchor();

@@ -55,6 +55,7 @@ class Stick : public Component, public CollisionListener {
   void OnTriggerEnter(Collider& other) override;
   void OnContactStay(const Contact& contact) override;
 
+  void PressDown();
   void ArmDriveIn();
   Routine SetCanDriveIn();
   void DriveIn();
