@@ -1,6 +1,8 @@
 #include "engine/ui/slider.h"
 #include "game/hero/control.h"
 #include "game/levels/level_progress_slider_info.h"
+#include "content/kit/kit.h"
+#include "game/rewards/reward_button.h"
 #include "services/ads/test_adverts.h"
 #include "support/screens_test.h"
 
@@ -45,16 +47,6 @@ TEST_F(LevelScreensTest, TheSettingsOpenAgainAndKeepTheirChoices) {
   EXPECT_EQ(Prefs().GetInt("SettingsSound", 0), 1);
 }
 
-TEST_F(LevelScreensTest, ThePrivacyNoticeOpensOverTheStartScreenAndAgain) {
-  ReachStart();
-  for (int round = 0; round < 2; ++round) {
-    Manager().ShowGDPRScreen();
-    TapWhenReady("GDPR/Button_Play");
-    Wait(0.5);
-    EXPECT_TRUE(Player().CanTap("Button_Settings"));
-  }
-}
-
 TEST_F(LevelScreensTest, APauseStopsTheGameUntilContinueOrRestart) {
   StartPlaying();
   for (int round = 0; round < 2; ++round) {
@@ -76,6 +68,51 @@ TEST_F(LevelScreensTest, APauseStopsTheGameUntilContinueOrRestart) {
   StartPlaying();
   ExpectReload([&] { TapWhenReady("GameScreen/Button_Restart"); });
   EXPECT_EQ(Level(), 1);
+}
+
+TEST_F(LevelScreensTest, EachScreenComesBackWithItsWayOnOnlineAndOffline) {
+  using Switch = void (QuillmarScreensManager::*)();
+  using Screens = QuillmarScreensManager;
+  const struct {
+    Switch show, hide;
+    const char *online, *offline = online;
+  } screens[] = {
+      {&Screens::ShowStartScreen, &Screens::HideStartScreen, "Button_Settings"},
+      {&Screens::ShowSettingsScreen, &Screens::HideSettingsScreen, "Button_Close"},
+      {&Screens::ShowGDPRScreen, &Screens::HideGDPRScreen, "GDPR/Button_Play"},
+      {&Screens::ShowGameScreen, &Screens::HideGameScreen, "Button_Pause"},
+      {&Screens::ShowPauseScreen, &Screens::HidePauseScreen, "PauseScreen/Button_Continue"},
+      {&Screens::ShowRestartScreen, &Screens::HidePauseScreen, "Button_Continue_No"},
+      {&Screens::ShowFailScreen, &Screens::HideFailScreen, "FailScreen/Button_NoThanks", "Button_TapToTryAgain"},
+  };
+  ReachStart();
+  for (const bool isOnline : {true, false, true}) {
+    Use<Device>().SetOnline(isOnline);
+    for (const auto& screen : screens) {
+      const char* wayOn = isOnline ? screen.online : screen.offline;
+      std::invoke(screen.show, Manager());
+      Wait(1.5);
+      EXPECT_TRUE(Player().CanTap(wayOn)) << wayOn;
+      std::invoke(screen.hide, Manager());
+      Wait(0.4);
+      EXPECT_FALSE(IsShown(wayOn)) << wayOn;
+    }
+  }
+}
+
+TEST_F(LevelScreensTest, ARowOfRewardButtonsFollowsTheNetwork) {
+  ReachStart();
+  const auto row = ui::Screen(Manager().Owner(), "Row");
+  ui::RewardButton(ui::Group(row, "Item"), "Button_Reward", "GET");
+  auto& checker = row->Add<RewardCheckerParent>();
+  checker.parent = row;
+  checker.textsNames = {"Text"};
+  row->SetActive(true);
+  for (const bool isOnline : {false, true}) {
+    Use<Device>().SetOnline(isOnline);
+    Wait(1.1);
+    EXPECT_EQ(Player().CanTap("Button_Reward"), isOnline);
+  }
 }
 
 TEST_F(LevelScreensTest, AHideIsNotLostToAnotherHideNorAShowToAHide) {

@@ -41,17 +41,16 @@ Node DiamondFlight(Node parent, std::string name) {
 
 Node Confetti(Node parent) {
   const ParticleStyle paper{.playOnEnable = true,
-                            .size{20, 32},
-                            .endSize = 0.8f,
+                            .size{26, 40},
+                            .endSize = 0.4f,
                             .spin{120, 420},
                             .colors{theme::Pink, theme::Gold, theme::Go, theme::Diamond},
-                            .fades = true,
                             .flutters = true,
                             .followsObject = true,
                             .unscaledTime = true};
   ParticleStyle burst = paper;
   burst.burst = 90;
-  burst.lifetime = {1.6f, 2.6f};
+  burst.lifetime = {2, 4};
   burst.speed = {500, 2000};
   burst.spread = 100;
   burst.gravity = 800;
@@ -59,7 +58,7 @@ Node Confetti(Node parent) {
 
   ParticleStyle shower = paper;
   shower.rate = 14;
-  shower.lifetime = {3, 4.5f};
+  shower.lifetime = {3.5f, 5.5f};
   shower.speed = {150, 300};
   shower.direction = axis::Down;
   shower.spread = 25;

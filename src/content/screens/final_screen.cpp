@@ -32,11 +32,12 @@ ui::Node WinScreen(ui::Node screen, const Screens& screens, const ui::Caption& t
   ui::Dim(screen)->SetSiblingIndex(0);
   ui::Confetti(screen)->SetSiblingIndex(1);
   const auto ribbon = ui::Ribbon(screen, "Ribbon", title, theme::Special).At({0, 560});
+  // Behind the result, which must stay legible while it counts.
+  ui::DiamondFlight(screen, FinalScreenUIElements::DiamondFlightManager).At(ResultAt);
   const auto result = Result(screen).At(ResultAt);
   const auto multiplier = MultiplierHolder(screen).At(ButtonAt);
   const auto next = ui::Button(screen, NextLevelButton, theme::Go, &ILocalizedUI::Next, "next").At(ButtonAt);
   ui::PopInAndPulse(next);
-  ui::DiamondFlight(screen, FinalScreenUIElements::DiamondFlightManager).At(ResultAt);
 
   ui::Preset(screen, "MainPreset")
       .Main()

@@ -15,8 +15,9 @@ constexpr detail::FontFile Files[] = {
     {.path = "truetype/open-sans/OpenSans-Semibold.ttf", .package = "fonts-open-sans"},
     {.path = "opentype/tlwg/Loma-Bold.otf",
      .package = "fonts-tlwg-loma-otf",
-     .thickening = 0.012f,
-     .lineHeight = 1.5f},
+     .scale = 1.15f,
+     .thickening = 0.014f,
+     .lineHeight = 1.6f},
     {.path = "truetype/wqy/wqy-microhei.ttc", .package = "fonts-wqy-microhei", .thickening = 0.036f},
 };
 constexpr int FirstFallback = 2;

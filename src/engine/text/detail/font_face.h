@@ -16,6 +16,8 @@ namespace engine::detail {
 struct FontFile {
   const char* path;
   const char* package;
+  /// Enlarges a script whose letters are small for their size.
+  float scale = 1;
   float thickening = 0;
   float lineHeight = 1.24f;
 };
@@ -40,7 +42,7 @@ class FontFace {
 
   bool Has(char32_t character) const { return FT_Get_Char_Index(_face.get(), character) != 0; }
   hb_font_t* Shaper() const { return _shaper.get(); }
-  float UnitsPerEm() const { return _face->units_per_EM; }
+  float UnitsPerEm() const { return static_cast<float>(_face->units_per_EM) / _file.scale; }
   float LineHeight() const { return _file.lineHeight; }
 
   /// The glyph at `pixelSize`, grown all round by `outlinePixels`.
