@@ -1,5 +1,6 @@
 #include "content/sounds/effects.h"
 #include "content/sounds/music.h"
+#include "content/sounds/stars.h"
 #include "content/sounds/synth.h"
 #include "support/clean_clip.h"
 
@@ -22,10 +23,11 @@ TEST(Sounds, ANoteHasItsPitchAndACutOffNoteIsFoundToClick) {
 TEST(Sounds, NoEffectClipsOrClicks) {
   for (const AudioClip& clip :
        {ButtonClick, Cut, DriveIn, BladeBreak, FinishLanding, LevelWon, LevelLost, BackInGame, Key,
-        HostageCheer, DiamondChime, DiamondTick, DiamondsScatter, DiamondFlight, Countdown}) {
+        HostageCheer, DiamondChime, DiamondTick, DiamondsScatter, DiamondFlight, Countdown, StarReached}) {
     ExpectClean(clip);
   }
   for (const AudioClip& clip : Landings) ExpectClean(clip);
+  for (const AudioClip& clip : ResultStars) ExpectClean(clip);
   for (const AudioClip& clip : DiamondPickUps) ExpectClean(clip);
 }
 

@@ -12,6 +12,46 @@ using testing::Contains;
 using testing::StartsWith;
 using WinScreenTest = ScreensTest;
 
+TEST_F(WinScreenTest, ANewPlayerWinsMultipliesAndFindsItAllAfterARelaunch) {
+  Prefs().Remove("GDPRSigned");
+  TapWhenReady("Button_Play");
+  ReachStart();
+  TakeEvents();
+  ASSERT_EQ(Command("autoplay").At("result").AsString(), "won");
+  WaitUntilShown("Text_DiamondsNumber");
+  const int result = std::stoi(TextOf("Text_DiamondsNumber"));
+  const int stars = Prefs().GetInt("ResultLevelStars");
+  EXPECT_GT(result, 0);
+  EXPECT_GT(stars, 0);
+
+  TapWhenReady("Button_GetX");
+  WatchAdvert();
+  Wait(2);
+  const int reward = result * 5;
+  EXPECT_EQ(TextOf("Text_DiamondsNumber"), std::to_string(reward));
+  EXPECT_EQ(Balance(), 0) << "nothing is paid before Next";
+
+  ExpectReload([&] {
+    TapWhenReady("Button_NextLevel");
+    Wait(2.3);
+    EXPECT_EQ(TextOf("GlobalDiamonds"), std::to_string(reward));
+  });
+  std::vector<std::string> events = TakeEvents();
+  std::erase_if(events, [](const std::string& event) { return event.find("level=") == std::string::npos; });
+  EXPECT_THAT(events,
+              testing::ElementsAre("Level Started: level=1",
+                                   fmt::format("Level Finished: level=1 resultStars={} result='{}'", stars, result),
+                                   fmt::format("Increase Reward Clicked: level=1 score={}", result),
+                                   fmt::format("Reward Increased: level=1 score={}", reward)));
+
+  Relaunch();
+  ReachStart();
+  EXPECT_EQ(Balance(), reward);
+  EXPECT_EQ(Prefs().GetInt("FirstLaunch", 1), 0);
+  EXPECT_EQ(TextOf("GlobalDiamonds"), std::to_string(reward));
+  EXPECT_EQ(TextOf("StartScreen/Text_Level"), "LEVEL 2");
+}
+
 struct Kind {
   const char* key;
   int result;
