@@ -1,7 +1,7 @@
+#include "content/kit/kit.h"
 #include "engine/ui/slider.h"
 #include "game/hero/control.h"
 #include "game/levels/level_progress_slider_info.h"
-#include "content/kit/kit.h"
 #include "game/rewards/reward_button.h"
 #include "services/ads/test_adverts.h"
 #include "support/screens_test.h"
@@ -83,7 +83,8 @@ TEST_F(LevelScreensTest, EachScreenComesBackWithItsWayOnOnlineAndOffline) {
       {&Screens::ShowGameScreen, &Screens::HideGameScreen, "Button_Pause"},
       {&Screens::ShowPauseScreen, &Screens::HidePauseScreen, "PauseScreen/Button_Continue"},
       {&Screens::ShowRestartScreen, &Screens::HidePauseScreen, "Button_Continue_No"},
-      {&Screens::ShowFailScreen, &Screens::HideFailScreen, "FailScreen/Button_NoThanks", "Button_TapToTryAgain"},
+      {&Screens::ShowFailScreen, &Screens::HideFailScreen, "FailScreen/Button_NoThanks",
+       "Button_TapToTryAgain"},
   };
   ReachStart();
   for (const bool isOnline : {true, false, true}) {

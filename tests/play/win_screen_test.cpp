@@ -38,11 +38,11 @@ TEST_F(WinScreenTest, ANewPlayerWinsMultipliesAndFindsItAllAfterARelaunch) {
   });
   std::vector<std::string> events = TakeEvents();
   std::erase_if(events, [](const std::string& event) { return event.find("level=") == std::string::npos; });
-  EXPECT_THAT(events,
-              testing::ElementsAre("Level Started: level=1",
-                                   fmt::format("Level Finished: level=1 resultStars={} result='{}'", stars, result),
-                                   fmt::format("Increase Reward Clicked: level=1 score={}", result),
-                                   fmt::format("Reward Increased: level=1 score={}", reward)));
+  EXPECT_THAT(events, testing::ElementsAre(
+                          "Level Started: level=1",
+                          fmt::format("Level Finished: level=1 resultStars={} result='{}'", stars, result),
+                          fmt::format("Increase Reward Clicked: level=1 score={}", result),
+                          fmt::format("Reward Increased: level=1 score={}", reward)));
 
   Relaunch();
   ReachStart();

@@ -58,7 +58,8 @@ FontFace::FontFace(const std::filesystem::path& folder, const FontFile& file) : 
 }
 
 GlyphBitmap FontFace::Rasterize(uint32_t glyph, int pixelSize, float outlinePixels) {
-  FT_Set_Char_Size(_face.get(), 0, std::lround(static_cast<float>(pixelSize) * _file.scale * SubpixelsPerPixel), 0, 0);
+  FT_Set_Char_Size(_face.get(), 0,
+                   std::lround(static_cast<float>(pixelSize) * _file.scale * SubpixelsPerPixel), 0, 0);
   if (FT_Load_Glyph(_face.get(), glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
   FT_GlyphSlot slot = _face->glyph;
   const auto thickening = std::lround(_file.thickening * static_cast<float>(pixelSize) * SubpixelsPerPixel);
