@@ -21,9 +21,9 @@ TEST(Sounds, ANoteHasItsPitchAndACutOffNoteIsFoundToClick) {
 }
 
 TEST(Sounds, NoEffectClipsOrClicks) {
-  for (const AudioClip& clip :
-       {ButtonClick, Cut, DriveIn, BladeBreak, FinishLanding, LevelWon, LevelLost, BackInGame, Key,
-        HostageCheer, DiamondChime, DiamondTick, DiamondsScatter, DiamondFlight, Countdown, StarReached}) {
+  for (const AudioClip& clip : {ButtonClick, Cut, DriveIn, BladeBreak, FinishLanding, LevelWon, LevelLost,
+                                BackInGame, Key, CageOpening, HostageCheer, DiamondChime, DiamondTick,
+                                DiamondsScatter, DiamondFlight, Countdown, StarReached}) {
     ExpectClean(clip);
   }
   for (const AudioClip& clip : Landings) ExpectClean(clip);

@@ -54,13 +54,17 @@ Blueprint ReadBeacon(const Json& entry) {
   };
 }
 
-/// A cage at the back of the road, with a padlock of cubes beside it. Cutting the lock opens it.
+/// A padlock of cubes, chained to a cage farther on, where the hero will see it open.
 Blueprint ReadCage(const Json&) {
   return [lock = FigureNamed("padlock")](Object& thing) {
     AddFigure(thing, lock);
-    Object& cage = thing.AddChild("Cage", {-7, 0, 6});
+    AddModel(thing, "Chain", [](MeshBuilder& m) {
+      m.Torus(0.9f, 0.25f, Rgb(0x8492bd), 6, 4).At({6, 0.3f, 3}).Repeated(19, {1.45f, 0, 0.45f});
+    });
+    Object& cage = thing.AddChild("Cage", {36, 0, 13}).SetLocalScale(1.2f);
     AddModel(cage, "Cage floor", [](MeshBuilder& m) {
       m.Cylinder(4.6f, 2.4f, Rgb(0x6f7fb0)).On({0, -1.5f, 0});
+      m.Cylinder(2.6f, 110, Wood, 8).On({0, -111, 0});
     });
     AddModel(cage, "Bars", CageBars);
     cage.AddChild("Spot", {0, 0.9f, 0}).Add<HostageCreator>();

@@ -1,7 +1,9 @@
 // Things to land on, and things not to.
 #include "content/models/ground.h"
 #include "content/models/props.h"
+#include "content/segments/cues.h"
 #include "content/segments/things.h"
+#include "content/sounds/obstacle_sounds.h"
 #include "content/theme.h"
 #include "engine/animation/animator.h"
 #include "game/obstacles/power_obstacle.h"
@@ -61,7 +63,12 @@ Blueprint ReadHammer(const Json& entry) {
     // It reaches down to the road, where the hero's collider is.
     AddSensor(head, HammerHead + Vec3{0, 2, 0}, {0, -1, 0});
     head.Add<PowerObstacleMono>();
-    thing.Add<Animator>(StateMachine(Clip().Sway("Hammer", {62, 0, 0}, period).Looping())
+    const cue::Cue swish = cue::Sound(sounds::HammerSwish);
+    thing.Add<Animator>(StateMachine(Clip()
+                                         .Sway("Hammer", {62, 0, 0}, period)
+                                         .Call(period * 0.18f, "", swish)
+                                         .Call(period * 0.68f, "", swish)
+                                         .Looping())
                             .State("Stopped", Clip().Rotation("Hammer", {{0, {-50, 0, 0}}}))
                             .Go(StateMachine::First, "Stopped",
                                 {.parameter = PowerObstacleMono::ParameterName, .fade = 0.8f}),

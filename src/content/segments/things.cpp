@@ -4,9 +4,26 @@ namespace dorvane::content {
 namespace {
 
 constexpr std::pair<std::string_view, Blueprint (*)(const Json&)> Kinds[] = {
-    {"figure", ReadFigure},     {"beacon", ReadBeacon},          {"cage", ReadCage},
-    {"diamonds", ReadDiamonds}, {"big crystal", ReadBigCrystal}, {"dice", ReadDice},
-    {"island", ReadIsland},     {"danger", ReadDanger},          {"hammer", ReadHammer},
+    {"figure", ReadFigure},
+    {"beacon", ReadBeacon},
+    {"cage", ReadCage},
+    {"diamonds", ReadDiamonds},
+    {"big crystal", ReadBigCrystal},
+    {"dice", ReadDice},
+    {"island", ReadIsland},
+    {"danger", ReadDanger},
+    {"hammer", ReadHammer},
+    {"press", ReadPress},
+    {"screw", ReadScrew},
+    {"ferry", ReadFerry},
+    {"elevator", ReadElevator},
+    {"bridge", ReadBridge},
+    {"rotor", ReadRotor},
+    {"cauldron", ReadCauldron},
+    {"anvil", ReadAnvil},
+    {"gas bottle", ReadGasBottle},
+    {"firework", ReadFirework},
+    {"cannon", ReadCannon},
 };
 
 }  // namespace

@@ -24,6 +24,17 @@ Blueprint ReadDice(const Json& entry);
 Blueprint ReadIsland(const Json& entry);
 Blueprint ReadDanger(const Json& entry);
 Blueprint ReadHammer(const Json& entry);
+Blueprint ReadPress(const Json& entry);
+Blueprint ReadScrew(const Json& entry);
+Blueprint ReadFerry(const Json& entry);
+Blueprint ReadElevator(const Json& entry);
+Blueprint ReadBridge(const Json& entry);
+Blueprint ReadRotor(const Json& entry);
+Blueprint ReadCauldron(const Json& entry);
+Blueprint ReadAnvil(const Json& entry);
+Blueprint ReadGasBottle(const Json& entry);
+Blueprint ReadFirework(const Json& entry);
+Blueprint ReadCannon(const Json& entry);
 
 /// A diamond to pick up, which begins to turn after `delay`.
 void BuildDiamond(Object& diamond, float delay = 0);

@@ -2,7 +2,9 @@
 
 #include "content/sounds/effects.h"
 #include "content/sounds/music.h"
+#include "content/sounds/obstacle_sounds.h"
 #include "game/obstacles/hostages.h"
+#include "game/obstacles/obstacle_sounds.h"
 #include "game/sound/asmr_controller.h"
 #include "game/sound/background_music.h"
 #include "game/sound/sound_controller.h"
@@ -34,6 +36,7 @@ void AddSoundController(Object& object) {
   auto& hostages = object.Add<HostagesSoundController>();
   hostages.cageOpened = sounds::CageOpening;
   hostages.hostageRelease = sounds::HostageCheer;
+  sounds::SetObstacleClips(object.Add<InteractiveObstacleSound>());
 }
 
 void AddCutSounds(Object& object) {

@@ -112,8 +112,10 @@ void Control::ConditionsForGrowth() {
 void Control::SetStick() {
   Vec3 base = Owner().Position();
   base.y = std::max(_floorY, base.y - FloorContactYDistance);
-  StickParent->SetPosition(base);
-  Anchor->SetPosition(base);
+  // The blade grows from whatever he stands on, and moves with it.
+  const Handle<Object> ground = Owner().Parent() == _growingStick ? StickParent->Parent() : Owner().Parent();
+  StickParent->SetParent(ground).SetPosition(base);
+  Anchor->SetParent(ground).SetPosition(base);
 }
 
 void Control::Growth() {
@@ -160,7 +162,10 @@ Routine Control::SetForce() {
 Routine Control::CheckFinish() {
   co_await Seconds(SpinTapTime);
   for (;;) {
-    const Vec3 before = std::exchange(lastHeroPos, Owner().Position());
+    // On a moving platform, at rest means moving with it.
+    const Handle<Object> ground = StickParent->Parent();
+    const Vec3 before =
+        std::exchange(lastHeroPos, ground ? ground->ToLocal(Owner().Position()) : Owner().Position());
     if (Distance(before, lastHeroPos) < RestingDistance || BladeLength() <= MinGarbageLength) break;
     co_await PhysicsStep();
   }

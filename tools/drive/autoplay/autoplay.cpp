@@ -33,10 +33,11 @@ bool Autoplayer::CanSwing() {
 }
 
 void Autoplayer::Act() {
+  _platforms.Look();
   if (FindObject("Button_AdClose") && _driver.CanTap("Button_AdClose")) {
     _driver.Tap("Button_AdClose");
-  } else if (CanSwing() && _driver.CanTap("ControlPanel")) {
-    Swing(Survey().BestLength());
+  } else if (CanSwing() && !_platforms.MustWaitAboard() && _driver.CanTap("ControlPanel")) {
+    if (const auto length = Survey(_platforms).BestLength()) Swing(*length);
   }
   _driver.RunFrames(Glance);
 }

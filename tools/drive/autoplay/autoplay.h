@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "drive/autoplay/platform_watch.h"
 #include "drive/driver.h"
 
 namespace dorvane::drive {
@@ -31,6 +32,7 @@ class Autoplayer {
 
  private:
   Driver& _driver;
+  PlatformWatch _platforms;
   std::vector<double> _holds;
 };
 

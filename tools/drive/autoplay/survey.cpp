@@ -2,6 +2,8 @@
 
 #include "game/finishes/simple_finish.h"
 #include "game/hero/control.h"
+#include "game/obstacles/machines.h"
+#include "game/obstacles/platforms.h"
 
 namespace dorvane::drive {
 namespace {
@@ -11,32 +13,38 @@ constexpr float Shortest = 6;
 constexpr float Level = 0.5f;
 /// How much longer or shorter than planned a blade should be able to come out, and still be safe.
 constexpr int Margin = 4;
+constexpr float Worthless = -1e6f;
 
 }  // namespace
 
-Survey::Survey() : _longest(Control::Instance->maxLong - 2) {
+Survey::Survey(const PlatformWatch& platforms) : _longest(Control::Instance->maxLong - 2) {
   const Vec3 base{Control::Instance->Owner().Position().x, Control::Instance->FloorY(), 0};
-  ScanGround(base);
+  ScanGround(base, platforms);
   MarkHazards(base);
   MarkRewards(base);
   ListPrizes(base);
 }
 
-void Survey::ScanGround(Vec3 base) {
+void Survey::ScanGround(Vec3 base, const PlatformWatch& platforms) {
   constexpr float Overhead = 40;
   for (int distance = 0; distance < static_cast<int>(_longest) + Margin * 2; ++distance) {
     const auto hit = Use<Physics>().Raycast({base + Vec3{distance, Overhead, 0}, axis::Down}, layer::Terrain);
-    if (!hit || hit->collider->IsTrigger()) {
+    const Handle<Object> met = hit ? &hit->collider->Owner() : nullptr;
+    const bool isDeck = met && met->Get<PlayerFixedPosition>();
+    if (!hit || hit->collider->IsTrigger() || (isDeck && !platforms.WillStay(*met))) {
       _ground.emplace_back();
       continue;
     }
     const bool danger = hit->collider->HasTag(tag::Danger);
-    _ground.emplace_back(Ground{hit->point.y - base.y, danger, !danger, 0});
+    const bool safe = !danger && !met->Get<CrushPlatform>() && !(isDeck && PlatformWatch::IsAboard());
+    _ground.emplace_back(Ground{hit->point.y - base.y, danger, safe, 0});
   }
 }
 
 void Survey::MarkHazards(Vec3 base) {
-  for (const auto& hazard : FindAllWithTag(tag::PowerObstacle)) {
+  auto hazards = FindAllWithTag(tag::PowerObstacle);
+  for (const auto& press : FindComponents<PressKilling>()) hazards.emplace_back(press->Owner());
+  for (const auto& hazard : hazards) {
     const Extent reach = hazard->Require<Collider>().WorldShape().Bounds().Grown(Control::HalfWidth + 1);
     for (std::size_t i = 0; i < _ground.size(); ++i) {
       const float x = base.x + static_cast<float>(i);
@@ -111,7 +119,7 @@ Forecast Survey::Swing(float length) const {
 }
 
 float Survey::Score(float length) const {
-  constexpr float Worthless = -1e6f, ForEachUnitOfMargin = 60, ForTheBestBlock = 300, BreakingLength = 36;
+  constexpr float ForEachUnitOfMargin = 60, ForTheBestBlock = 300, BreakingLength = 36;
   const Forecast forecast = Swing(length);
   if (forecast.outcome == Forecast::Outcome::Lost) return Worthless;
   // A break is a last resort, for when the hero is right before the danger.
@@ -125,6 +133,8 @@ float Survey::Score(float length) const {
         score -= ForEachUnitOfMargin;
     }
   }
+  // Where the way on is a platform that is not here yet, creeping up to the brink gains nothing.
+  if (length < Shortest + Margin && score < 0 && FindComponent<PlayerFixedPosition>()) return Worthless;
   if (const float reward = GroundAt(forecast.distance)->reward; reward > 0)
     score += ForTheBestBlock * (reward - 0.9f);
   for (const Prize& prize : _prizes) {
@@ -135,14 +145,14 @@ float Survey::Score(float length) const {
   return score;
 }
 
-float Survey::BestLength() const {
+std::optional<float> Survey::BestLength() const {
   float best = Shortest, bestScore = Score(best);
   for (int longer = 1; Shortest + static_cast<float>(longer) <= _longest; ++longer) {
     const float length = Shortest + static_cast<float>(longer);
     if (const float score = Score(length); score > bestScore)
       std::tie(best, bestScore) = std::pair(length, score);
   }
-  return best;
+  return bestScore > Worthless ? std::optional(best) : std::nullopt;
 }
 
 }  // namespace dorvane::drive

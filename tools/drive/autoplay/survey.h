@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/prelude.h"
+#include "drive/autoplay/platform_watch.h"
 
 namespace dorvane::drive {
 
@@ -20,11 +20,11 @@ struct Forecast {
 class Survey {
  public:
   /// Of the level as it stands now.
-  Survey();
+  explicit Survey(const PlatformWatch& platforms);
 
   Forecast Swing(float length) const;
-  /// The length that gets on safely and leaves the least behind.
-  float BestLength() const;
+  /// The length that gets on safely and leaves the least behind. None when it is better to wait.
+  std::optional<float> BestLength() const;
 
  private:
   struct Ground {
@@ -39,7 +39,7 @@ class Survey {
     float worth;
   };
 
-  void ScanGround(Vec3 base);
+  void ScanGround(Vec3 base, const PlatformWatch& platforms);
   void MarkHazards(Vec3 base);
   void MarkRewards(Vec3 base);
   void ListPrizes(Vec3 base);

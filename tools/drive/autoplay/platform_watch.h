@@ -1,0 +1,34 @@
+// Keeps an eye on the moving platforms, to tell when one will stay where it is for the length of a swing.
+#pragma once
+
+#include <vector>
+
+#include "game/prelude.h"
+
+namespace dorvane::drive {
+
+class PlatformWatch {
+ public:
+  /// To be called every few frames.
+  void Look();
+  /// Whether the deck has only just stopped, or has never moved.
+  bool WillStay(const Object& deck) const;
+  /// Whether the hero stands on a platform.
+  static bool IsAboard();
+  /// He waits there until it has brought him somewhere.
+  bool MustWaitAboard() const;
+
+ private:
+  struct Sighting {
+    Handle<Object> deck;
+    Vec3 place;
+    double movedAt;
+  };
+  const Sighting* Find(const Object& deck) const;
+
+  std::vector<Sighting> _sightings;
+  Vec3 _boardedAt{0};
+  bool _wasAboard = false;
+};
+
+}  // namespace dorvane::drive
