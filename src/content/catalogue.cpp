@@ -1,7 +1,10 @@
 #include "content/catalogue.h"
 
+#include "content/wardrobe/product_models.h"
 #include "engine/storage/resources.h"
 #include "game/shop/cost_ladders.h"
+#include "game/shop/look/blade_look.h"
+#include "game/shop/look/hero_look.h"
 #include "game/startup/tools_finder.h"
 
 namespace dorvane::content {
@@ -37,12 +40,15 @@ ProductsContainer& BuildCatalogue(Scene& scene) {
 
   std::vector<ProductsContainer::GroupCost> costs;
   std::vector<bool> isGiven;
+  std::map<std::string, int> countOfType;
   const Json groups = Use<Resources>().Table(FileName);
   try {
     for (const Json& group : groups.AsArray()) {
       const Json* givesFirst = group.Find("startsWithFirst");
       for (int index = 0; index < group.At("count").AsInt(); ++index) {
-        catalogue._products.push_back(MakeProduct(group, index));
+        const auto product = MakeProduct(group, index);
+        SetProductModel(*product, countOfType[product->TypeId]++);
+        catalogue._products.push_back(product);
         isGiven.push_back(index == 0 && givesFirst && givesFirst->AsBool());
       }
       catalogue.ListGroups();
@@ -56,6 +62,26 @@ ProductsContainer& BuildCatalogue(Scene& scene) {
   catalogue._groupCosts = std::move(costs);
   catalogue._pruductIsBought = catalogue._pruductIsActive = isGiven;
   return catalogue;
+}
+
+void DressHeroFrom(ProductsContainer& catalogue) {
+  using Types = ProductsContainer;
+  using Wearer = ScriptableObjectReceiver;
+  Object& receivers = catalogue.Owner().AddChild("Receivers").SetActive(false);
+  auto& wearer = receivers.Add<Wearer>();
+  auto& wielder = receivers.Add<ProductScinSeter>();
+
+  std::map<std::string, int> countOfType;
+  for (const ProductPtr& product : catalogue.Products()) {
+    const std::string& type = product->TypeId;
+    const int index = countOfType[type]++;
+    Event<>& selected = product->SelectedEvent;
+    if (type == Types::HatsId) selected.Bind(wearer, &Wearer::UpdatePlayerHatComponent, index);
+    if (type == Types::HeadsId) selected.Bind(wearer, &Wearer::UpdatePlayerHeadComponent, index);
+    if (type == Types::BodiesId) selected.Bind(wearer, &Wearer::UpdatePlayerBodyComponent, index);
+    if (type == Types::SkinId) selected.Bind(wearer, &Wearer::UpdatePlayerExclusiveComponent, index);
+    if (type == Types::BladesId) selected.Bind(wielder, &ProductScinSeter::SetScin, index + 1);
+  }
 }
 
 }  // namespace dorvane::content

@@ -24,7 +24,7 @@ struct BladeSkin {
   Modelling hilt;
 };
 
-/// By skin number.
+/// By skin number. They are modelled in wardrobe/blade_skins.cpp.
 const std::vector<BladeSkin>& BladeSkins();
 
 /// Makes the object a blade's look, with every skin to choose from. `length` is scaled to the blade's length.

@@ -1,24 +1,47 @@
 #include "content/models/hero_skin.h"
 
-#include "content/models/character.h"
-#include "content/theme.h"
+#include "content/models/blades.h"
+#include "content/wardrobe/wardrobe.h"
+#include "game/shop/look/blade_look.h"
+#include "game/shop/look/hero_look.h"
 
 namespace dorvane::content {
+namespace {
+
+/// One child for each piece, the first switched on.
+template <class Piece>
+std::vector<Handle<Object>> AddChoices(Object& look, const std::vector<Piece>& pieces) {
+  std::vector<Handle<Object>> choices;
+  for (const Piece& piece : pieces) {
+    Object& choice = look.AddChild(piece.name).SetActive(choices.empty());
+    Wear(choice, piece);
+    choices.emplace_back(choice);
+  }
+  return choices;
+}
+
+}  // namespace
 
 void BuildPlayerSkin(Object& skin) {
-  AddBody(skin, "hero",
-          {.shirt = theme::Stop, .trousers = Rgb(0x34478c), .shoes = White, .details = [](MeshBuilder& m) {
-             m.Box({3, 0.5f, 2.1f}, Rgb(0x7a4a2c)).At({0, 2.35f, 0});
-             m.Box({0.7f, 0.6f, 0.2f}, theme::Gold).At({0, 2.35f, -1.08f});
-           }});
-  AddHeadPiece(skin, "hero", [](MeshBuilder& m) {
-    const Color hair = Rgb(0x7a4a2c);
-    Skull(m);
-    Face(m);
-    m.BevelBox({4.3f, 1.1f, 3.9f}, 0.35f, hair).On({0, 2.85f, 0});
-    m.BevelBox({4.3f, 2.2f, 1.6f}, 0.35f, hair).On({0, 1.1f, 1.2f});
-    m.BevelBox({1.6f, 0.9f, 1.4f}, 0.3f, hair).Turned({0, 0, -18}).At({0.7f, 4, -1.1f});
-  });
+  auto& holder = skin.SetLocalScale(PlayerSkinUnit).Add<CustomGameState>();
+  holder.defaultPlayerSkin = skin.AddChild("DefaultLook").SetLocalScale(1 / PlayerSkinUnit);
+  holder.exclusivePlayerSkin =
+      skin.AddChild("ExclusiveLook").SetLocalScale(1 / PlayerSkinUnit).SetActive(false);
+
+  auto& parts = holder.defaultPlayerSkin->Add<PlayerSkinController>();
+  parts.hatPrefabs = AddChoices(parts.Owner(), Hats());
+  parts.headPrefabs = AddChoices(parts.Owner(), Heads());
+  parts.bodyPrefabs = AddChoices(parts.Owner(), Bodies());
+  auto& wholes = holder.exclusivePlayerSkin->Add<PlayerSkinController>();
+  wholes.exclusivePrefabs = AddChoices(wholes.Owner(), ExclusiveSkins());
+}
+
+void BuildHilts(Object& hilts) {
+  hilts.Add<ProductScinSeter>();
+  auto& choice = hilts.Add<ProductScin>();
+  for (const BladeSkin& skin : BladeSkins()) {
+    choice._scins.emplace_back(AddHilt(hilts, skin).SetActive(choice._scins.empty()));
+  }
 }
 
 }  // namespace dorvane::content

@@ -37,7 +37,7 @@ Stick& AddBlade(Scene& scene, ScreenNote& notes) {
   // Its leading face passes through the pivot. Centred, it would fight the joint.
   stick.mid->Add<BoxCollider>(Vec3{1}, Vec3{-0.5f, 0, 0});
   stick.end = root.AddChild("end");
-  AddHilt(stick.end->AddChild("Hilts"), BladeSkins().front());
+  BuildHilts(stick.end->AddChild("Hilts"));
   stick.localTouch = root.AddChild("localTouch");
   stick._bladeBuilder = AddBladeBuilder(root.AddChild("ScinObject"), *stick.mid);
   stick._DriveInParticle = scene.AddRoot("DriveInParticle").Add<ParticleSystem>(DustPuff());
@@ -89,7 +89,7 @@ void AddHeroModel(Control& hero) {
   model.Add<Puppet>();
   model.Add<HeroActing>().hero = hero;
   // He faces along the road as far as he can while still showing his face.
-  BuildPlayerSkin(model.AddChild("PlayerSkin").SetTag("PlayerSkin").SetLocalRotation(Euler(0, -8, 0)));
+  BuildPlayerSkin(model.AddChild("PlayerSkin").SetTag(PlayerSkinTag).SetLocalRotation(Euler(0, -8, 0)));
   AddStickers(model);
   AddWobblingHead(model);
 }

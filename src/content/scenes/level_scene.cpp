@@ -134,7 +134,7 @@ void BuildLevelScene(Scene& scene) {
   AddTouchSurface(scene);
   AddFadeIn(scene);
   AddAdvertPolicy(scene);
-  BuildCatalogue(scene);
+  DressHeroFrom(BuildCatalogue(scene));
   BuildSprints(scene);
   scene.AddRoot("LoadingScenes").Add<LoadingScenesMonoBehaviour>();
 

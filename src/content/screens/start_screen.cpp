@@ -1,9 +1,11 @@
 #include "game/screens/start_screen.h"
 
+#include "content/models/hero_skin.h"
 #include "content/screens/screens_canvas.h"
 #include "engine/ui/canvas.h"
 #include "game/screens/number_texts.h"
 #include "game/screens/worlds_progress_bar.h"
+#include "game/shop/look/custom_character_preview.h"
 
 namespace dorvane::content {
 namespace {
@@ -38,6 +40,13 @@ ui::Node SprintBar(ui::Node screen) {
   bar._mainSlider = SprintMark(node, "MainSlider");
   bar._shopSlider = SprintMark(node, "ShopSlider", "bag");
   bar._finishSlider = SprintMark(node, "FinishSlider", "diamond");
+
+  auto& figure = node->Add<CustomCharacterPreView>();
+  figure.characterModelTag = PlayerSkinTag;
+  figure.position = {0, MarkSize.y / 2 - 4, 0};
+  figure.characterRotation = {-8, -22, 0};
+  figure.characterScale = Vec3{125};
+  bar.customCharacterPreView = figure;
   return node;
 }
 
@@ -65,7 +74,7 @@ void AddStartScreen(const Screens& screens) {
   const auto title = ui::Text(screen, "Text_Level", &ILocalizedUI::Level, theme::Outlined(92), {900, 120})
                          .At(anchor::Top, {0, -250});
   title->Add<LevelNumber>();
-  const auto sprint = SprintBar(screen).At(anchor::Top, {0, -375});
+  const auto sprint = SprintBar(screen).At(anchor::Top, {0, -415});
   const auto hint = Hint(screen).At(anchor::Bottom, {0, TileRowY + 220});
 
   const std::vector tiles{

@@ -5,6 +5,7 @@
 #include "game/levels/level_composition_loader.h"
 #include "game/levels/progress_targets_counter.h"
 #include "game/progress/base_game_wrapper.h"
+#include "game/shop/look/custom_character_preview.h"
 
 namespace dorvane {
 namespace {
@@ -71,7 +72,7 @@ void WorldsProgressBar::UpdateProgressValue(float newValue) {
       newValue -= 1;
     }
     if (newValue > 0 && newValue < 1) {
-      mark->Child(CurrentLevelSprite).SetActive(true);
+      customCharacterPreView->SetParent(mark->Child(CurrentLevelSprite).SetActive(true));
       mark->Child(LevelPassedSprite).SetActive(false);
       mark->Child(FeatureLevelSprite).SetActive(false);
       newValue = 0;

@@ -9,6 +9,7 @@
 
 namespace dorvane {
 
+class CustomCharacterPreView;
 class ProgressTargetsCounter;
 class QuillmarConfig;
 
@@ -31,6 +32,7 @@ class WorldsProgressBar : public BaseScreenController {
   Vec2 _imagesGap{0};
   /// Templates of the marks.
   Handle<Object> _mainSlider, _finishSlider, _shopSlider;
+  Handle<CustomCharacterPreView> customCharacterPreView;
 
  private:
   void OnEnable() override { _maxwidth = Owner().Require<UiRect>().Size().x; }

@@ -9,6 +9,8 @@ namespace dorvane {
 
 /// Something the player can own and wear. Whether he does is kept by ShopWrapper.
 struct Product {
+  /// As the analytics know it.
+  std::string Name;
   int Id = 0;
   std::string TypeId;
   std::string GroupId;
@@ -20,7 +22,7 @@ struct Product {
   Vec3 Object3DScale{0};
 
   /// Dresses the hero in it, or hands it to him.
-  Event<> SelectedEvent;
+  mutable Event<> SelectedEvent;
 };
 
 using ProductPtr = std::shared_ptr<const Product>;

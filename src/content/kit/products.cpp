@@ -1,0 +1,27 @@
+#include "content/kit/products.h"
+
+#include "content/kit/motion.h"
+
+namespace dorvane::ui {
+
+Node Turntable(Node parent, std::string name) {
+  const Node turntable = Group(parent, std::move(name));
+  // Seen a little from above.
+  const Node tilt = Group(turntable, "Tilt")->SetLocalRotation(Euler(-10, 0, 0));
+  const Vec3 left{0, -28, 0}, right{0, 28, 0}, twirl{0, 360, 0};
+  Animate(Group(tilt, "Plate"),
+          Clip()
+              .Rotation("", {{0, left}, {1.6f, right}, {3.2f, left}, {4.8f, right}, {6.4f, left - twirl}})
+              .Looping());
+  return turntable;
+}
+
+Node Showcase(Node parent, std::string name, float size) {
+  const Node node = Turntable(parent, std::move(name)).Sized(Vec2{size});
+  auto& showcase = node->Add<ProductShowcase>();
+  showcase.point = node.Part("Plate");
+  showcase.size = size;
+  return node;
+}
+
+}  // namespace dorvane::ui

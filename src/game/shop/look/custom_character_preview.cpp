@@ -1,0 +1,36 @@
+#include "game/shop/look/custom_character_preview.h"
+
+#include "game/shop/look/hero_look.h"
+
+namespace dorvane {
+
+void CustomCharacterPreView::OnEnable() {
+  InstantiateCharacterOnScene();
+  SetModel();
+}
+
+void CustomCharacterPreView::InstantiateCharacterOnScene() {
+  RemoveCharacterFromScene();
+  if (!FindWithTag(characterModelTag)) return;
+  _currentCharacterModel = CopyHeroLook(characterModelTag, _parent ? *_parent : Owner());
+}
+
+void CustomCharacterPreView::SetModel() {
+  if (!_currentCharacterModel) return;
+  if (_parent) _currentCharacterModel->SetParent(_parent, Keep::LocalPlace);
+  _currentCharacterModel->SetLocalPosition(position)
+      .SetLocalScale(characterScale)
+      .SetRotation(Euler(characterRotation));
+}
+
+void CustomCharacterPreView::RemoveCharacterFromScene() {
+  if (const Handle<Object> model = std::exchange(_currentCharacterModel, {}))
+    model->SetActive(false).Destroy();
+}
+
+void CustomCharacterPreView::SetParent(Object& parent) {
+  _parent = parent;
+  SetModel();
+}
+
+}  // namespace dorvane
