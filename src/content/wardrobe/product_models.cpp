@@ -1,7 +1,6 @@
 #include "content/wardrobe/product_models.h"
 
 #include "content/models/blades.h"
-#include "content/theme.h"
 #include "content/wardrobe/wardrobe.h"
 #include "engine/core/json.h"
 #include "engine/render/mesh_renderer.h"
@@ -19,7 +18,9 @@ void FitToUnit(Object& model) {
     low = glm::min(low, part->LocalPosition() + bounds.Min());
     high = glm::max(high, part->LocalPosition() + bounds.Max());
   }
-  const float scale = 1 / std::max(high.x - low.x, high.y - low.y);
+  // A bare head would otherwise come out half as large again as one with ears.
+  constexpr float Smallest = 6;
+  const float scale = 1 / std::max({high.x - low.x, high.y - low.y, Smallest});
   model.SetLocalScale(scale).SetLocalPosition((low + high) * (-scale / 2));
 }
 
@@ -35,7 +36,7 @@ void ShowWorn(Product& product, const Piece& piece, bool onDummyHead = false) {
   product.Object3D = [&piece, onDummyHead](Object& root) {
     Object& model = root.AddChild("Model");
     if (onDummyHead) {
-      AddHeadPiece(model, "dummy", [](MeshBuilder& m) { Skull(m, theme::Paper), Face(m); });
+      AddHeadPiece(model, "dummy", [](MeshBuilder& m) { Skull(m), Face(m); });
     }
     Wear(model, piece);
     FitToUnit(model);
