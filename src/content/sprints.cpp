@@ -10,8 +10,9 @@ namespace {
 /// Each sprint ends on a crystal level.
 constexpr int SprintLength = 7;
 constexpr size_t SprintCount = 17;
-/// A sprint leads from one of these to the next.
-constexpr std::array Milestones{"flag", "star", "heart", "trophy", "smile_cool", "crown"};
+/// A sprint is played in one world, and leads to the next.
+constexpr std::array Milestones{"world_meadow", "world_desert", "world_snow",
+                                "world_candy",  "world_jungle", "world_city"};
 
 }  // namespace
 

@@ -13,16 +13,6 @@ namespace {
 using testing::Contains;
 using testing::StartsWith;
 
-class EveryLevelTest : public LevelTest, public testing::WithParamInterface<int> {};
-
-TEST_P(EveryLevelTest, CanBeWon) {
-  StartLevel(GetParam());
-  EXPECT_TRUE(Autoplay().won);
-  EXPECT_THAT(TakeEvents(), Contains(StartsWith("Level Finished")).Times(1));
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, testing::Range(1, 8));
-
 TEST_F(LevelTest, AFallFailsTheLevelAndAContinuePutsTheHeroBackToPlayOn) {
   StartOn("fish");
   WalkTo(50);

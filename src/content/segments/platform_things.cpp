@@ -17,7 +17,7 @@ constexpr float DeckDepth = 14, DeckThickness = 3;
 /// A deck lies a little below the road, so that a blade that falls onto it comes off its pivot.
 constexpr float DeckDrop = 0.3f;
 /// How long a platform waits at each end, and how long it travels.
-constexpr float Pause = 2.4f, Travel = 1.7f;
+constexpr float Pause = 2.8f, Travel = 1.7f;
 
 /// Whoever falls into the gap continues from the near bank.
 void AddRespawnZone(Object& thing, float span) {

@@ -38,13 +38,13 @@ void ScatterModel(Object& backdrop, const std::string& key, const Scatter& scatt
   }
 }
 
-void AddClouds(Object& backdrop) {
+void AddClouds(Object& backdrop, float spacing) {
   const auto cloud = [](MeshBuilder& m) {
     m.Box({30, 5, 12}, White);
     m.Box({16, 5, 10}, White).At({-2, 4.5f, 0});
     m.Box({12, 4, 9}, White).At({13, -2.5f, -3});
   };
-  ScatterModel(backdrop, "Cloud", {.spacing = 42, .y{28, 95}, .z{130, 330}, .scale{0.7f, 1.3f}}, cloud,
+  ScatterModel(backdrop, "Cloud", {.spacing = spacing, .y{28, 95}, .z{130, 330}, .scale{0.7f, 1.3f}}, cloud,
                Use<LevelMaterials>().cloud);
 }
 

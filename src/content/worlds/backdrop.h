@@ -21,7 +21,7 @@ void BeginBackdrop(Object& backdrop, Color road, Color cliff);
 /// The same `key` always gives the same arrangement. Each copy is a direct child of the backdrop.
 void ScatterModel(Object& backdrop, const std::string& key, const Scatter& scatter, const Modelling& model,
                   MaterialPtr material = {});
-void AddClouds(Object& backdrop);
+void AddClouds(Object& backdrop, float spacing);
 
 /// A hostage: a small character who pines, then cheers and dances.
 Blueprint HostageOf(std::string name, Outfit outfit, Modelling head);

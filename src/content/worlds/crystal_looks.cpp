@@ -31,7 +31,8 @@ CrystalLevelProperty Spires(std::string name, Color sky, Color mist, Color stone
 
 std::vector<CrystalLevelProperty> CrystalLooks() {
   return {Spires("Rose", Rgb(0xf0619e), Rgb(0xffe3ec), Rgb(0xffa9cf), Rgb(0xfff0d6), Rgb(0x35e3e0)),
-          Spires("Amethyst", Rgb(0x6a4be0), Rgb(0xead9ff), Rgb(0xb99bff), Rgb(0xf3e6ff), Rgb(0x27c9ff))};
+          Spires("Amethyst", Rgb(0x6a4be0), Rgb(0xead9ff), Rgb(0xb99bff), Rgb(0xf3e6ff), Rgb(0x27c9ff)),
+          Spires("Aurora", Rgb(0x1f8f9c), Rgb(0xd4fbef), Rgb(0x7fe6cf), Rgb(0xe6fff7), Rgb(0xc77dff))};
 }
 
 }  // namespace dorvane::content

@@ -28,7 +28,7 @@ void Backdrop(Object& backdrop) {
   ScatterModel(backdrop, "Wooded mesa", {.spacing = 62, .y{-38, -12}, .z{70, 120}, .scale{0.8f, 1.1f}},
                WoodedMesa);
   ScatterModel(backdrop, "Mesa", {.spacing = 46, .y{-22, 14}, .z{170, 280}, .scale{1.1f, 1.6f}}, Mesa);
-  AddClouds(backdrop);
+  AddClouds(backdrop, 55);
 }
 
 void BunnyHead(MeshBuilder& m) {

@@ -2,6 +2,8 @@
 
 namespace dorvane::content {
 
-std::vector<MapBackgroundPreset> Worlds() { return {Meadow()}; }
+std::vector<MapBackgroundPreset> Worlds() {
+  return {Meadow(), Desert(), Snow(), Candy(), Jungle(), DuskCity()};
+}
 
 }  // namespace dorvane::content

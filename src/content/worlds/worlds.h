@@ -9,5 +9,10 @@ std::vector<MapBackgroundPreset> Worlds();
 std::vector<CrystalLevelProperty> CrystalLooks();
 
 MapBackgroundPreset Meadow();
+MapBackgroundPreset Desert();
+MapBackgroundPreset Snow();
+MapBackgroundPreset Candy();
+MapBackgroundPreset Jungle();
+MapBackgroundPreset DuskCity();
 
 }  // namespace dorvane::content

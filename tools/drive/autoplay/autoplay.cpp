@@ -36,10 +36,24 @@ void Autoplayer::Act() {
   _platforms.Look();
   if (FindObject("Button_AdClose") && _driver.CanTap("Button_AdClose")) {
     _driver.Tap("Button_AdClose");
-  } else if (CanSwing() && !_platforms.MustWaitAboard() && _driver.CanTap("ControlPanel")) {
-    if (const auto length = Survey(_platforms).BestLength()) Swing(*length);
+  } else if (const auto length = PlanSwing()) {
+    Swing(*length);
   }
   _driver.RunFrames(Glance);
+}
+
+std::optional<float> Autoplayer::WaitForSwing() {
+  for (const double start = Now(); Now() - start < TimeLimit; _driver.RunFrames(Glance)) {
+    if (Control::Instance->HasFailed() || Control::Instance->_finished) break;
+    _platforms.Look();
+    if (const auto length = PlanSwing()) return length;
+  }
+  return std::nullopt;
+}
+
+std::optional<float> Autoplayer::PlanSwing() const {
+  if (!CanSwing() || _platforms.MustWaitAboard() || !_driver.CanTap("ControlPanel")) return std::nullopt;
+  return Survey(_platforms).BestLength();
 }
 
 void Autoplayer::Swing(float length) {

@@ -25,12 +25,16 @@ class Autoplayer {
   PlayResult PlayLevel();
   /// Does the next thing that a player would do, which may be to wait a moment.
   void Act();
+  /// Waits for the moment to swing, and gives the length for it. None once the hero has failed or finished.
+  std::optional<float> WaitForSwing();
   /// Holds until the blade is about this long, lets go, and returns at once.
   void Swing(float length);
   /// Whether the hero stands still and may grow the blade.
   static bool CanSwing();
 
  private:
+  std::optional<float> PlanSwing() const;
+
   Driver& _driver;
   PlatformWatch _platforms;
   std::vector<double> _holds;

@@ -6,7 +6,7 @@
 namespace dorvane::drive {
 namespace {
 
-constexpr double JustNow = 0.6;
+constexpr double JustNow = 0.35;
 constexpr double Never = -1;
 
 Handle<Object> DeckUnderHero() {
@@ -41,7 +41,7 @@ bool PlatformWatch::WillStay(const Object& deck) const {
   const Sighting* sighting = Find(deck);
   if (!sighting) return false;
   const double still = Use<Clock>().Time() - sighting->movedAt;
-  return sighting->movedAt == Never || (still > 0 && still < JustNow);
+  return sighting->movedAt == Never ? static_cast<bool>(deck.Get<PressedButton>()) : still > 0 && still < JustNow;
 }
 
 bool PlatformWatch::IsAboard() { return static_cast<bool>(DeckUnderHero()); }

@@ -11,7 +11,7 @@ class PlatformWatch {
  public:
   /// To be called every few frames.
   void Look();
-  /// Whether the deck has only just stopped, or has never moved.
+  /// Whether the deck has only just stopped, or is still waiting for its button.
   bool WillStay(const Object& deck) const;
   /// Whether the hero stands on a platform.
   static bool IsAboard();
