@@ -17,7 +17,7 @@ void BuildUnitGround(Object& ground, float top) {
       .Add<BoxCollider>(Vec3{1, CliffHeight, RoadWidth}, Vec3{0.5f, top - CliffHeight / 2, 0});
 
   const auto turf = [](MeshBuilder& m) {
-    m.Box({1, TurfDepth, RoadWidth}, Rgb(0xd2e2d6)).On({0.5f, -TurfDepth, 0}).Topped(White);
+    m.Box({1, TurfDepth, RoadWidth}, Rgb(0xd6dfe8)).On({0.5f, -TurfDepth, 0}).Topped(White);
   };
   Object& road = AddModel(ground, "Road", turf, Use<LevelMaterials>().road).SetTag(tag::Ground);
   auto& renderer = road.SetLocalPosition({0, top, 0}).Require<MeshRenderer>();

@@ -23,9 +23,10 @@ void ScatterModel(Object& backdrop, const std::string& key, const Scatter& scatt
                   MaterialPtr material) {
   // The camera looks along the level, so what is far to the side is seen far ahead.
   constexpr float Lookahead = 1.8f, Margin = 150;
-  const float end = ToolsFinder::Find().GetMapBuilder().FinishBlock->EndPos->Position().x;
+  const MapBuilder& map = ToolsFinder::Find().GetMapBuilder();
+  const float end = map.FinishBlock->EndPos->Position().x;
   const MeshPtr mesh = CachedMesh(key, model);
-  Random random(std::accumulate(key.begin(), key.end(), std::uint64_t{7},
+  Random random(std::accumulate(key.begin(), key.end(), static_cast<std::uint64_t>(map.CurrentLevel()),
                                 [](auto sum, char c) { return sum * 31 + c; }));
   const auto within = [&](Vec2 range) { return random.Range(range.x, range.y); };
 

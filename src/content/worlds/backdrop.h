@@ -18,7 +18,7 @@ struct Scatter {
 
 /// Makes the object the level's backdrop, and gives the road and cliff their colours.
 void BeginBackdrop(Object& backdrop, Color road, Color cliff);
-/// The same `key` always gives the same arrangement. Each copy is a direct child of the backdrop.
+/// The same `key` and level always give the same arrangement. Each copy is a direct child of the backdrop.
 void ScatterModel(Object& backdrop, const std::string& key, const Scatter& scatter, const Modelling& model,
                   MaterialPtr material = {});
 void AddClouds(Object& backdrop, float spacing);

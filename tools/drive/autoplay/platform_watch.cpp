@@ -41,7 +41,8 @@ bool PlatformWatch::WillStay(const Object& deck) const {
   const Sighting* sighting = Find(deck);
   if (!sighting) return false;
   const double still = Use<Clock>().Time() - sighting->movedAt;
-  return sighting->movedAt == Never ? static_cast<bool>(deck.Get<PressedButton>()) : still > 0 && still < JustNow;
+  return sighting->movedAt == Never ? static_cast<bool>(deck.Get<PressedButton>())
+                                    : still > 0 && still < JustNow;
 }
 
 bool PlatformWatch::IsAboard() { return static_cast<bool>(DeckUnderHero()); }
