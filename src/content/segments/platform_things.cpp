@@ -27,7 +27,8 @@ void AddRespawnZone(Object& thing, float span) {
 }
 
 void AddArrivalZone(Object& thing, Vec3 farEdge) {
-  constexpr float Length = 14;
+  // As far as a blade reaches, or the platform would drag back a hero who has landed beyond it.
+  constexpr float Length = 70;
   Object& zone = thing.AddChild("ArrivalZone", farEdge + Vec3{Length / 2 + Control::HalfWidth * 2, 0, 0});
   AddSensor(zone, {Length, 1, RoadWidth});
   zone.Add<FinishObstacle>();

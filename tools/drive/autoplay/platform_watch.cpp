@@ -27,8 +27,6 @@ void PlatformWatch::Look() {
     const Vec3 place = sighting.deck->Position();
     if (std::exchange(sighting.place, place) != place) sighting.movedAt = Use<Clock>().Time();
   }
-  const Handle<Object> deck = DeckUnderHero();
-  if (!std::exchange(_wasAboard, static_cast<bool>(deck)) && deck) _boardedAt = deck->Position();
 }
 
 const PlatformWatch::Sighting* PlatformWatch::Find(const Object& deck) const {
@@ -49,7 +47,7 @@ bool PlatformWatch::IsAboard() { return static_cast<bool>(DeckUnderHero()); }
 
 bool PlatformWatch::MustWaitAboard() const {
   const Handle<Object> deck = DeckUnderHero();
-  return deck && (!WillStay(*deck) || Distance(deck->Position(), _boardedAt) < 1);
+  return deck && (!WillStay(*deck) || Find(*deck)->movedAt == Never);
 }
 
 }  // namespace dorvane::drive

@@ -27,8 +27,6 @@ class PlatformWatch {
   const Sighting* Find(const Object& deck) const;
 
   std::vector<Sighting> _sightings;
-  Vec3 _boardedAt{0};
-  bool _wasAboard = false;
 };
 
 }  // namespace dorvane::drive

@@ -20,6 +20,10 @@ constexpr float Worthless = -1e6f;
 Survey::Survey(const PlatformWatch& platforms) : _longest(Control::Instance->maxLong - 2) {
   const Vec3 base{Control::Instance->Owner().Position().x, Control::Instance->FloorY(), 0};
   ScanGround(base, platforms);
+  _platformAhead = std::ranges::any_of(FindComponents<PlayerFixedPosition>(), [&](const auto& deck) {
+    const float ahead = deck->Owner().Position().x - base.x;
+    return ahead > 0 && ahead < _longest * 1.5f;
+  });
   MarkHazards(base);
   MarkRewards(base);
   ListPrizes(base);
@@ -133,8 +137,8 @@ float Survey::Score(float length) const {
         score -= ForEachUnitOfMargin;
     }
   }
-  // Where the way on is a platform that is not here yet, creeping up to the brink gains nothing.
-  if (length < Shortest + Margin && score < 0 && FindComponent<PlayerFixedPosition>()) return Worthless;
+  // With a platform to come, waiting for it is better than any risk.
+  if (score < forecast.distance && _platformAhead) return Worthless;
   if (const float reward = GroundAt(forecast.distance)->reward; reward > 0)
     score += ForTheBestBlock * (reward - 0.9f);
   for (const Prize& prize : _prizes) {

@@ -49,6 +49,7 @@ class Survey {
   float Score(float length) const;
 
   float _longest;
+  bool _platformAhead = false;
   /// One for each unit ahead; heights are from the hero's floor.
   std::vector<std::optional<Ground>> _ground;
   std::vector<Prize> _prizes;
