@@ -1,0 +1,130 @@
+// The cost of cutting, and of cubes in flight beside that of a bare Bullet world.
+#include <btBulletDynamicsCommon.h>
+
+#include "bench/bench.h"
+#include "engine/storage/resources.h"
+#include "game/cutting/cutable_object.h"
+#include "game/cutting/cutting_level_progress.h"
+
+namespace dorvane::bench {
+namespace {
+
+constexpr int SlabCubes = 250;
+
+/// The first level becomes slabs of cubes: `within` of them in the reach of one swing, and `beyond` farther
+/// on.
+void UseSlabs(int within, int beyond) {
+  std::string picture;
+  for (int row = 0; row < SlabCubes / 25 * 2; ++row)
+    picture += row % 2 ? "############.\n" : "#############\n";
+  Json segment = Json::Fields{{"length", 100 + 40 * beyond}};
+  for (int i = 0; i < within + beyond; ++i) {
+    const int x = i < within ? 16 : 100 + 40 * (i - within);
+    segment["things"].Append(Json::Fields{{"is", "figure"}, {"name", "heart"}, {"at", x}});
+  }
+  Resources& resources = Use<Resources>();
+  resources.Override("figures/heart.txt", picture);
+  resources.Override("GameObstacles/Figure-heart.json", segment.Dump());
+  resources.Override("levels.tsv", "1\t0\theart\n");
+}
+
+int CutSoFar() { return FindComponent<CuttingLevelProgress>()->CurrentCubes(); }
+
+/// Walks up to the slabs, waits for what that cut to be gone, and lets the longest blade go.
+void SwingAtSlabs(Launch& launch) {
+  launch.ReachLevel();
+  drive::Autoplayer player(launch.driver);
+  player.Swing(44);
+  launch.driver.Wait(5);
+  player.Swing(68);
+}
+
+btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
+
+/// The cubes that are in flight now and the ground, with nothing of ours round them.
+class BareWorld {
+ public:
+  BareWorld() {
+    _world.setGravity(ToBullet(LevelGravity));
+    for (const auto& collider : FindComponents<Collider>()) {
+      if (!collider->IsTrigger() && (collider->HasTag(tag::Cube) || collider->HasTag(tag::Ground)))
+        Add(*collider);
+    }
+  }
+  ~BareWorld() {
+    for (const auto& body : _bodies) _world.removeRigidBody(body.get());
+  }
+  void Step() { _world.stepSimulation(Clock::StepLength, 0); }
+
+ private:
+  void Add(const Collider& collider) {
+    constexpr int Fixed = 1, Flying = 2;
+    const Shape shape = collider.WorldShape();
+    const Handle<Body> source = collider.AttachedBody();
+    btBoxShape& box = *_shapes.emplace_back(std::make_unique<btBoxShape>(ToBullet(shape.halfSize)));
+    btVector3 inertia(0, 0, 0);
+    if (source) box.calculateLocalInertia(1, inertia);
+    btRigidBody& body =
+        *_bodies.emplace_back(std::make_unique<btRigidBody>(source ? 1 : 0, nullptr, &box, inertia));
+    const Quat& q = shape.pose.rotation;
+    body.setCenterOfMassTransform(btTransform({q.x, q.y, q.z, q.w}, ToBullet(shape.pose.position)));
+    if (source) {
+      body.setLinearVelocity(ToBullet(source->Velocity()));
+      body.setAngularVelocity(ToBullet(source->AngularVelocity()));
+      body.setActivationState(DISABLE_DEACTIVATION);
+    }
+    _world.addRigidBody(&body, source ? Flying : Fixed, source ? Fixed : Flying);
+  }
+
+  btDefaultCollisionConfiguration _configuration;
+  btCollisionDispatcher _dispatcher{&_configuration};
+  btDbvtBroadphase _broadphase;
+  btSequentialImpulseConstraintSolver _solver;
+  btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+  std::vector<std::unique_ptr<btBoxShape>> _shapes;
+  std::vector<std::unique_ptr<btRigidBody>> _bodies;
+};
+
+}  // namespace
+
+void MeasureFlyingCubes() {
+  constexpr int Slabs = 4, Frames = 60, Steps = 50;
+  Launch launch(1);
+  UseSlabs(Slabs, 0);
+  SwingAtSlabs(launch);
+  const int goal = CutSoFar() + Slabs * SlabCubes;
+  if (!launch.driver.WaitUntil([&] { return CutSoFar() >= goal; }, 3))
+    throw std::runtime_error("The slabs were not cut");
+  launch.driver.RunFrames(3);
+
+  BareWorld bare;
+  const Stopwatch ours;
+  launch.driver.RunFrames(Frames);
+  const double ourStep = ours.Milliseconds() / Steps;
+  const Stopwatch theirs;
+  for (int step = 0; step < Steps; ++step) bare.Step();
+  const double bareStep = theirs.Milliseconds() / Steps;
+
+  Report("Logic and physics with 1,000 cubes in flight, a step", ourStep, "ms");
+  Report("A bare Bullet world with the same bodies, a step", bareStep, "ms");
+  Report("  ours to bare", ourStep / bareStep, "times", "at most 1.5");
+}
+
+void MeasureCutCost() {
+  for (const int cubes : {500, 5000}) {
+    std::vector<double> costs;
+    for (int repeat = 0; repeat < 5; ++repeat) {
+      Launch launch(1);
+      UseSlabs(1, cubes / SlabCubes - 1);
+      SwingAtSlabs(launch);
+      const int before = CutSoFar();
+      const Stopwatch watch;
+      launch.driver.Wait(1.5);
+      costs.push_back(watch.Milliseconds() * 1000 / (CutSoFar() - before));
+    }
+    Report(fmt::format("A cut and its flight in a level of {} cubes", cubes), Percentile(costs, 0.5), "us",
+           "the same for both");
+  }
+}
+
+}  // namespace dorvane::bench
