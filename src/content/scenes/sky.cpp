@@ -10,8 +10,8 @@ void AddSky(Object& cameraHolder, WorldChose& world, ColorChanger& colors) {
   const auto add = [&](const char* name, Sprite sprite, Vec3 position, Vec2 size) -> SpriteRenderer& {
     return sky.AddChild(name, position).Add<SpriteRenderer>(std::move(sprite), size);
   };
-  colors._BackgroundTopSprite2 = add("SunGlow", SoftDot(), {190, 250, 1420}, Vec2{330});
-  colors._BackgroundTopSprite = add("Sun", LoadSprite("sky/sun.svg"), {190, 250, 1400}, Vec2{96});
+  colors._BackgroundTopSprite2 = add("SunGlow", SoftDot(), {230, 110, 1420}, Vec2{330});
+  colors._BackgroundTopSprite = add("Sun", LoadSprite("sky/sun.svg"), {230, 110, 1400}, Vec2{96});
   world._backImage = add("Skyline", LoadSprite("sky/skyline.svg"), {0, -90, 1300}, {1500, 300});
   colors._BackgroundButtomSprite = add("Mist", SoftDot(), {0, -190, 1200}, {1500, 130});
 
