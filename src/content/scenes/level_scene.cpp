@@ -40,7 +40,10 @@ constexpr float RoadBehind = 70, StartLength = 48;
 constexpr float FailHeight = -36;
 
 void BuildStartSegment(Object& start) {
-  AddSegment(start, {StartLength, 0, 0}).MeshStartPos = start.AddChild("MeshStartPos", {-RoadBehind, 0, 0});
+  constexpr float DigitWidth = 12;
+  const float extraDigits = std::max(static_cast<float>(std::to_string(SavedLevel()).size()) - 2, 0.0f);
+  AddSegment(start, {StartLength + DigitWidth * extraDigits, 0, 0}).MeshStartPos =
+      start.AddChild("MeshStartPos", {-RoadBehind, 0, 0});
   auto& digits = start.Add<StartLevelDigits>();
   digits._block_1 = Use<LevelLibrary>().Digits();
   digits._parent = start.AddChild("Digits");
