@@ -9,7 +9,9 @@ TEST_F(LevelAdvertsTest, ARestartGoesBehindAnInterstitialOnceAMinute) {
   const auto restart = [this] {
     StartPlaying();
     TapWhenReady("Button_Pause");
-    ExpectReload([this] { TapWhenReady("PauseScreen/Button_Restart"); });
+    TapWhenReady("PauseScreen/Button_Restart");
+    WaitUntilShown("Button_Settings");
+    Wait(2);
   };
   Prefs().SetInt("Level", 2);
   restart();

@@ -1,5 +1,6 @@
 #include "support/game_test.h"
 
+#include "drive/autoplay/pop_ups.h"
 #include "drive/event_log.h"
 
 namespace dorvane {
@@ -83,6 +84,10 @@ void GameTest::Hold(double seconds) {
   Wait(seconds);
   _driver->Release();
   _driver->RunFrames(1);
+}
+
+void GameTest::ClearPopUps() {
+  drive::DismissPopUpsUntil(*_driver, [this] { return _driver->CanTap("StartScreen/Button_Settings"); });
 }
 
 std::string GameTest::TextOf(std::string_view name) const {

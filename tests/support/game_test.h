@@ -52,6 +52,9 @@ class GameTest : public testing::Test {
   /// Presses at the centre of the screen, and lets go after `seconds`.
   void Hold(double seconds);
 
+  /// Taps its way through whatever has opened over the start screen, until that can be used.
+  void ClearPopUps();
+
   bool IsShown(std::string_view name) const { return _driver->IsShown(name); }
   /// The words of the named label, or of the first label below the named object.
   std::string TextOf(std::string_view name) const;

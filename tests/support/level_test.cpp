@@ -9,6 +9,7 @@ void LevelTest::StartLevel(int number) {
   Prefs().SetInt("Level", number);
   WaitUntil([] { return Control::Instance && !FindWithTag("LoadingCanvas"); });
   WaitUntilSettled();
+  ClearPopUps();
 }
 
 void LevelTest::StartOn(std::string_view segments) {
@@ -20,6 +21,7 @@ void LevelTest::Reload() {
   Use<Scenes>().Load(Use<Scenes>().Active().Name());
   Player().RunFrames(3);
   WaitUntilSettled();
+  ClearPopUps();
 }
 
 void LevelTest::WaitUntilSettled(double seconds) {

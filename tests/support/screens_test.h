@@ -9,10 +9,11 @@ namespace dorvane {
 
 class ScreensTest : public GameTest {
  protected:
-  /// Waits for the start screen, and for the adverts to load.
+  /// Waits for the start screen, and for the adverts to load. Whatever opens by itself is dismissed.
   void ReachStart() {
-    WaitUntilShown("Button_Settings");
+    ClearPopUps();
     Wait(2);
+    ClearPopUps();
   }
   /// The first touch, too short to move the hero.
   void StartPlaying() {

@@ -1,5 +1,6 @@
 #include "drive/autoplay/autoplay.h"
 
+#include "drive/autoplay/pop_ups.h"
 #include "drive/autoplay/survey.h"
 #include "game/hero/control.h"
 
@@ -34,10 +35,8 @@ bool Autoplayer::CanSwing() {
 
 void Autoplayer::Act() {
   _platforms.Look();
-  if (FindObject("Button_AdClose") && _driver.CanTap("Button_AdClose")) {
-    _driver.Tap("Button_AdClose");
-  } else if (const auto length = PlanSwing()) {
-    Swing(*length);
+  if (!DismissPopUp(_driver)) {
+    if (const auto length = PlanSwing()) Swing(*length);
   }
   _driver.RunFrames(Glance);
 }
