@@ -45,9 +45,9 @@ void FinishLine(MeshBuilder& m) {
 
 }  // namespace
 
-MapSegment& BeginFinish(Object& finish, float length) {
+MapSegment& BeginFinish(Object& finish, float length, float road) {
   MapSegment& segment = AddSegment(finish, {length, 0, 0});
-  segment.MeshEndPos = finish.AddChild("MeshEndPos", {RunUp, 0, 0});
+  segment.MeshEndPos = finish.AddChild("MeshEndPos", {road, 0, 0});
   AddModel(finish, "Finish line", FinishLine).SetLocalPosition({RunUp, 0, 0});
   return segment;
 }

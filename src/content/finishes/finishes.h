@@ -12,4 +12,16 @@ void BuildGrowingFinish(Object& finish);
 void BuildScalingFinish(Object& finish);
 void BuildCrystalFinish(Object& finish);
 
+void BuildSledgehammerFinish(Object& finish);
+void BuildMovingPlatformsFinish(Object& finish);
+void BuildFinalHeightFinish(Object& finish);
+void BuildRocketFinish(Object& finish);
+void BuildThrowingFinish(Object& finish);
+void BuildAbyssFinish(Object& finish);
+void BuildBoxingGloveFinish(Object& finish);
+void BuildDrumFinish(Object& finish);
+void BuildFerrisWheelFinish(Object& finish);
+void BuildBallFinish(Object& finish);
+void BuildWheelFinish(Object& finish);
+
 }  // namespace dorvane::content

@@ -3,6 +3,7 @@
 #include "content/models/blades.h"
 #include "content/models/hero_skin.h"
 #include "content/models/props.h"
+#include "content/scenes/vantage.h"
 #include "content/theme.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
@@ -132,10 +133,7 @@ Control& AddHero(Scene& scene, ScreenNote& notes) {
 
 CamMove& AddCameraRig(Scene& scene, Control& hero) {
   // From behind and to the side, so that a portrait screen shows the longest blade's landing place.
-  const Quat view = Euler(15, 43, 0);
-  const Vec3 aim{21, 10, 0};
-  constexpr float Range = 120;
-  const auto vantage = [&](Vec3 at, float range) { return at - view * axis::Forward * range; };
+  constexpr Vantage Play{{21, 10, 0}, 120};
 
   Object& holder = scene.AddRoot(ToolsNames::CameraHolder);
   auto& rig = holder.Add<CamMove>();
@@ -143,12 +141,16 @@ CamMove& AddCameraRig(Scene& scene, Control& hero) {
   rig._target->Add<SwingFocus>().hero = hero;
   rig._sward = hero.MidleStick;
   rig._minCamView = 44;
-  rig._camHead = holder.AddChild("Head", vantage(aim, Range)).SetLocalRotation(view);
+  rig._camHead = Play.Place(holder.AddChild("Head"));
   rig._lookTargetObject = rig._camHead->AddChild("LookTarget");
-  rig._finishCameraPoint = holder.AddChild("FinishPoint", {-85, 75, 8});
-  rig._abyssFinishPoint = holder.AddChild("AbyssPoint", vantage({6, -10, 0}, Range));
-  rig._abyssFinishPoint2 = holder.AddChild("AbyssPoint2", vantage({0, 20, 0}, 70));
-  rig._drumFinishPoint = holder.AddChild("DrumPoint", vantage({30, 16, 0}, 150));
+  rig._abyssFinishPoint = Vantage{Vec3{0}, 165, 30, 12}.Place(holder.AddChild("AbyssPoint"));
+  rig._abyssFinishPoint2 = Vantage{Vec3{0}, 115, 30, 18}.Place(holder.AddChild("AbyssPoint2"));
+  // Each finish that uses this one moves it to where it is best seen from.
+  rig._drumFinishPoint = Play.Place(holder.AddChild("DrumPoint"));
+  // Here the camera turns on the head, which turns back by as much.
+  rig._finishCameraPoint = Vantage{{22, -6, 0}, 170, 55, 22}.Place(holder.AddChild("FinishPoint"));
+  rig._finishCameraPoint->SetLocalRotation(rig._finishCameraPoint->LocalRotation() *
+                                           glm::inverse(Euler(CamMove::FinishAngles)));
 
   Object& eye = rig._camHead->AddChild("Main Camera").SetTag("MainCamera");
   rig._camera = eye.Add<Camera>();
@@ -156,7 +158,7 @@ CamMove& AddCameraRig(Scene& scene, Control& hero) {
   eye.Add<Animator>(StateMachine().OnThenBack("Drag", CameraJolt()));
 
   Atmosphere& atmosphere = Use<Stage>().atmosphere = {};
-  atmosphere.shadowDistance = Range + 10;
+  atmosphere.shadowDistance = Play.range + 10;
   atmosphere.shadowRadius = 70;
   return rig;
 }

@@ -1,6 +1,7 @@
 #include "content/scenes/level_scene.h"
 
 #include "content/catalogue.h"
+#include "content/finishes/aim_widgets.h"
 #include "content/finishes/finishes.h"
 #include "content/models/ground.h"
 #include "content/models/props.h"
@@ -135,6 +136,7 @@ void BuildLevelScene(Scene& scene) {
   AddParticles(sparks, "Sparks", Sparks(theme::Diamond));
   sparks.Add<DiamondParticleController>();
   AddTouchSurface(scene);
+  AddAimWidgets(scene);
   AddFadeIn(scene);
   AddAdvertPolicy(scene);
   DressHeroFrom(BuildCatalogue(scene));

@@ -19,14 +19,18 @@ void CamMove::OnFrame() {
 
   if (_lookAtHero) {
     const Vec3 look = EulerAngles(_lookTargetObject->LocalRotation());
-    TurnCamera(_finish ? Euler(31, 48, -21) : Euler(look.x, look.y, 0), 0.15f);
+    TurnCamera(_finish ? Euler(FinishAngles) : Euler(look.x, look.y, 0), 0.15f);
   } else {
     TurnCamera(NoRotation, 0.05f);
   }
   Owner().SetPosition(
       Lerp(Owner().Position(), _lookAtHero ? Vec3{target.x, target.y, 0} : FollowGoal(), _speed));
-  if (_finish)
-    _camHead->SetLocalPosition(Lerp(_camHead->LocalPosition(), _finishCameraPoint->LocalPosition(), 0.1f));
+  if (_finish) EaseHead(*_finishCameraPoint, 0.1f);
+}
+
+void CamMove::EaseHead(const Object& point, float fraction) {
+  _camHead->SetLocalPosition(Lerp(_camHead->LocalPosition(), point.LocalPosition(), fraction));
+  _camHead->SetLocalRotation(Lerp(_camHead->LocalRotation(), point.LocalRotation(), fraction));
 }
 
 /// Halfway between the floor and the target, so that both stay in view as the blade grows.
@@ -77,9 +81,9 @@ Routine CamMove::HeadMove(Handle<Object> point, float fraction) {
   constexpr float Arrived = 0.9f;
   while (Distance(_camHead->LocalPosition(), point->LocalPosition()) > Arrived) {
     co_await PhysicsStep();
-    _camHead->SetLocalPosition(Lerp(_camHead->LocalPosition(), point->LocalPosition(), fraction));
+    EaseHead(*point, fraction);
   }
-  _camHead->SetLocalPosition(point->LocalPosition());
+  EaseHead(*point, 1);
 }
 
 void ShakeCamera() { Camera::Main()->Owner().Require<Animator>().SetTrigger("Drag"); }

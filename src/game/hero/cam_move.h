@@ -13,6 +13,8 @@ class CamMove : public Component {
  public:
   static constexpr float BasicSpeed = 0.38f;
   static constexpr float NoLimit = -1000;
+  /// How the camera is turned on its head while it follows a thrown blade.
+  static constexpr Vec3 FinishAngles{31, 48, -21};
   static inline Handle<CamMove> Instance;
 
   Handle<Object> Target() const { return _target; }
@@ -33,6 +35,7 @@ class CamMove : public Component {
   Handle<Object> _target, _sward;
   Handle<Camera> _camera;
   Handle<Object> _camHead, _lookTargetObject;
+  /// The head takes their rotation as well as their place.
   Handle<Object> _finishCameraPoint, _abyssFinishPoint, _abyssFinishPoint2, _drumFinishPoint;
   float _maxCamView = 50;
   float _minCamView = 0;
@@ -43,6 +46,7 @@ class CamMove : public Component {
   void OnFrame() override;
   Vec3 FollowGoal() const;
   void TurnCamera(const Quat& goal, float fraction);
+  void EaseHead(const Object& point, float fraction);
   Routine Zoom();
   void MoveHead(Handle<Object> point, float fraction);
   Routine HeadMove(Handle<Object> point, float fraction);

@@ -2,6 +2,7 @@
 
 #include "game/config/remote_config_factory.h"
 #include "game/cutting/diamond.h"
+#include "game/finishes/finish_start.h"
 #include "game/hero/blade_builder.h"
 #include "game/hero/cam_move.h"
 #include "game/hero/returning_player_to_game.h"
@@ -84,7 +85,15 @@ void Control::TouchScreenUp() {
   if (_isGrowing && CanTapToGrow) TapEnd();
 }
 
-void Control::FerrisWheelFinishJump() { Spin(); }
+void Control::FerrisWheelFinishJump() {
+  LetGoOfGrownBlade();
+  Spin();
+}
+
+void Control::LetGoOfGrownBlade() {
+  _isGrowing = _canGrow = false;
+  _stickController->ChangeRigidbodyKinematic(false);
+}
 
 void Control::Spin() {
   _stickController->SetSpinForce(TapSpinForce);
@@ -137,7 +146,10 @@ bool Control::CeilingClose() const {
 
 void Control::TapEnd() {
   _canGrow = false;
-  if (_finishGrowing) return;
+  if (_finishGrowing) {
+    FindComponent<FinishStart>()->FinalHeighDone();
+    return;
+  }
   _stickController->StopDriveInRoutine();
   Anchor->SetPosition(StickParent->Position());
   _stickController->PinTo(Anchor->Require<Body>());

@@ -30,6 +30,8 @@ class Control : public Component, public CollisionListener {
   void TouchScreen();
   void TouchScreenUp();
   void FerrisWheelFinishJump();
+  /// Ends a growth without tipping the blade. Until then it is held fast, and no force can throw it.
+  void LetGoOfGrownBlade();
   void Fail();
   /// Continues after a fail: where the last swing began, or with `undo` one swing further back each time.
   void ReturnGame(bool undo);

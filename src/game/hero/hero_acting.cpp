@@ -22,7 +22,7 @@ void HeroActing::OnLateFrame() {
   const Vec3 velocity = (position - std::exchange(_lastPosition, position)) / DeltaTime();
   const Mood mood = Owner().Require<Puppet>().mood = ChooseMood(velocity);
 
-  const bool knockedAway = std::abs(position.z) > 1 && mood == Mood::Flail;
+  const bool knockedAway = std::abs(position.z) > 1 && mood == Mood::Flail && !hero->_finished;
   _lean = knockedAway ? _lean + 12 : Lerp(_lean, std::clamp(-velocity.x * 0.35f, -25.0f, 25.0f), 0.2f);
 
   const float fallBefore = std::exchange(_fallSpeed, -velocity.y);
