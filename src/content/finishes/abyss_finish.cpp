@@ -15,7 +15,8 @@ struct Column {
   float x;
   RewardBlock ring;
 };
-constexpr std::array<Column, 3> Columns{{{9, {2, theme::Diamond}}, {29, {10, theme::Pink}}, {49, {25, theme::Gold}}}};
+constexpr std::array<Column, 3> Columns{
+    {{9, {2, theme::Diamond}}, {29, {10, theme::Pink}}, {49, {25, theme::Gold}}}};
 
 /// The middle of the blade while the hero whirls round on it, and then the hero.
 class FallFocus : public Component {
@@ -31,17 +32,22 @@ void Chasm(MeshBuilder& m) {
   Random random(3);
   const auto crystal = [&](Vec3 foot, float lean) {
     const float size = random.Range(1.6f, 3.2f);
-    m.Lathe({{size * 0.7f, 0}, {size, size * 2.5f}, {0, size * 4}}, {Rgb(0x7fd8ff), White}, 5).Turned({lean, 0, random.Range(-30.f, 30.f)}).At(foot);
+    m.Lathe({{size * 0.7f, 0}, {size, size * 2.5f}, {0, size * 4}}, {Rgb(0x7fd8ff), White}, 5)
+        .Turned({lean, 0, random.Range(-30.f, 30.f)})
+        .At(foot);
   };
   for (float x = -6; x < Width + 50; x += 16) {
     const float front = random.Range(20.f, 26.f), top = random.Range(-16.f, -4.f);
     m.Box({16, Depth + 20 + top, 20}, {Deep, High}).On({x, -Depth - 20, front + 10});
-    for (int i = 0; i < 3; ++i) crystal({x + random.Range(-5.f, 5.f), random.Range(-Depth, top - 10), front + 1}, -45);
+    for (int i = 0; i < 3; ++i)
+      crystal({x + random.Range(-5.f, 5.f), random.Range(-Depth, top - 10), front + 1}, -45);
     crystal({x, -Depth, front - 5}, 0);
   }
   m.Box({Width + 90, 20, 90}, Deep.Lighter(0.15f)).On({Width / 2 + 15, -Depth - 20, -15});
   for (float x = 12; x < Width; x += 19) {
-    m.Dome(random.Range(4.f, 7.f), theme::Gold, 7).Scaled({1, 0.55f, 1}).At({x, -Depth, random.Range(9.f, 13.f)});
+    m.Dome(random.Range(4.f, 7.f), theme::Gold, 7)
+        .Scaled({1, 0.55f, 1})
+        .At({x, -Depth, random.Range(9.f, 13.f)});
   }
 }
 
@@ -52,7 +58,12 @@ void AddRing(Object& abyss, AbyssFinish& rules, const RewardBlock& prize, Vec3 p
   ring._award = prize.reward;
   ring._abyssFinish = rules;
   ring._particle = AddParticles(object, "Sparks", Sparks(prize.color));
-  ring._circle = AddModel(object, "Abyss ring", [](MeshBuilder& m) { m.Torus(RingRadius, 1.1f, White).Turned({-14, 0, 0}); }, Tinted(prize.color));
+  ring._circle = AddModel(
+      object, "Abyss ring",
+      [](MeshBuilder& m) {
+        m.Torus(RingRadius, 1.1f, White).Turned({-14, 0, 0});
+      },
+      Tinted(prize.color));
   ring._circle->Require<MeshRenderer>().castsShadows = false;
   AddSign(*ring._circle, "+" + std::to_string(prize.reward), 5, {0, 4, 0});
 }
@@ -69,7 +80,8 @@ void BuildAbyssFinish(Object& finish) {
   auto& rules = abyss.Add<AbyssFinish>();
   rules._award = StartingAward;
   for (const Column& column : Columns) {
-    for (int row = 0; row < Rows; ++row) AddRing(abyss, rules, column.ring, {column.x, -FirstRow - RowSpacing * row, 0});
+    for (int row = 0; row < Rows; ++row)
+      AddRing(abyss, rules, column.ring, {column.x, -FirstRow - RowSpacing * row, 0});
   }
 
   PrizeTag& tag = AddPrizeTag(finish);
@@ -86,7 +98,9 @@ void BuildAbyssFinish(Object& finish) {
   // Wider than anything can drift, and no floor to swing from.
   constexpr Vec3 FloorSize{Width * 6, 20, RoadWidth};
   const Vec3 middle{FloorSize.x / 2 - Width, -Depth, 0};
-  abyss.AddChild("Floor", middle).SetLayer(layer::Sensor).Add<BoxCollider>(FloorSize, axis::Down * (FloorSize.y / 2));
+  abyss.AddChild("Floor", middle)
+      .SetLayer(layer::Sensor)
+      .Add<BoxCollider>(FloorSize, axis::Down * (FloorSize.y / 2));
   Object& bottom = abyss.AddChild("Bottom", middle);
   AddSensor(bottom, {FloorSize.x, 4, RoadWidth});
   bottom.Add<AbyssFinishTrigger>().reached.Bind(bottom, cue::Cheer);

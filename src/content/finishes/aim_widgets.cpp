@@ -31,16 +31,21 @@ Event<>& CatchPresses(ui::Node node) {
   return node->Add<TimedPress>().pressed;
 }
 
-Keys<Vec3> ToAndFro(Vec3 end) { return {{0, end}, {Period / 2, -end, Ease::Linear}, {Period, end, Ease::Linear}}; }
+Keys<Vec3> ToAndFro(Vec3 end) {
+  return {{0, end}, {Period / 2, -end, Ease::Linear}, {Period, end, Ease::Linear}};
+}
 
 ui::Node TappingHand(ui::Node parent) {
-  const Clip tap = Clip().Scale("", {{0, 1}, {0.15f, 0.78f}, {0.35f, 1, Ease::OutBack}}).Lasting(0.8f).Looping();
+  const Clip tap =
+      Clip().Scale("", {{0, 1}, {0.15f, 0.78f}, {0.35f, 1, Ease::OutBack}}).Lasting(0.8f).Looping();
   return ui::Animate(ui::Icon(parent, "Hand", "hand", 140).Tilted(18), tap);
 }
 
 void Praise(Object& words, float power) {
   cue::Sound(sounds::AimStop);
-  for (const auto& [least, praise] : {std::pair(0.89f, &ILocalizedGame::Awesome), {0.7f, &ILocalizedGame::Super}, {0.5f, &ILocalizedGame::Great}}) {
+  for (const auto& [least, praise] : {std::pair(0.89f, &ILocalizedGame::Awesome),
+                                      {0.7f, &ILocalizedGame::Super},
+                                      {0.5f, &ILocalizedGame::Great}}) {
     if (power < least) continue;
     words.SetActive(true).Require<Label>().SetText(Localized(praise));
     return;
@@ -48,7 +53,8 @@ void Praise(Object& words, float power) {
 }
 
 ui::Node PraiseWords(ui::Node canvas) {
-  const auto words = ui::Text(canvas, "Text_Praise", "", theme::Outlined(theme::HugeText, theme::Gold), {900, 180});
+  const auto words =
+      ui::Text(canvas, "Text_Praise", "", theme::Outlined(theme::HugeText, theme::Gold), {900, 180});
   ui::Animate(words.At(anchor::Bottom, {0, WidgetY + 220}).Tilted(4).Off(),
               Clip()
                   .Scale("", {{0, 0.3f}, {0.25f, 1, Ease::OutBack}, {0.8f, 1}, {1, 0, Ease::InBack}})
@@ -84,7 +90,8 @@ void AddSlidingHandle(ui::Node canvas, Object& praise) {
   const auto bar = ui::PopIn(ui::Group(widget, "Bar").At(anchor::Bottom, {0, WidgetY + 150}));
   ui::OutlinedPanel(bar, "Frame", White, {Reach * 2 + 96, 132});
   ui::Panel(bar, "Track", theme::Stop, {Reach * 2 + 60, 96});
-  for (const auto& [share, color] : {std::pair(0.62f, theme::Shop), {0.36f, theme::Gold}, {0.11f, theme::Go}}) {
+  for (const auto& [share, color] :
+       {std::pair(0.62f, theme::Shop), {0.36f, theme::Gold}, {0.11f, theme::Go}}) {
     ui::Panel(bar, "Band", color, {Reach * 2 * share, 96}, 6);
   }
   const auto handle = ui::OutlinedPanel(bar, "Handle", White, {44, 190});

@@ -11,13 +11,16 @@ namespace {
 constexpr float BallRadius = 3, HoopRadius = 6.4f;
 constexpr Vec3 BallSpot{RunUp + 11, BallRadius, 0}, StandFoot{RunUp + 58, 0, 0};
 /// On the stand, from the poorest to the best.
-constexpr std::array<Vec3, Prizes.size()> Hoops{{{-15, 11, 0}, {15, 11, 0}, {0, 11, 0}, {-7.5f, 24.5f, 0}, {7.5f, 24.5f, 0}, {0, 38, 0}}};
+constexpr std::array<Vec3, Prizes.size()> Hoops{
+    {{-15, 11, 0}, {15, 11, 0}, {0, 11, 0}, {-7.5f, 24.5f, 0}, {7.5f, 24.5f, 0}, {0, 38, 0}}};
 /// The power from which on the best hoop is hit. The others share what is below it.
 constexpr float BestPower = 0.89f;
 
 void Ball(MeshBuilder& m) {
   m.Sphere(BallRadius, White).Smooth();
-  const auto patch = [&]() -> MeshBuilder::Part& { return m.Cylinder(1.05f, 0.5f, theme::Ink, 5).At({0, BallRadius - 0.22f, 0}); };
+  const auto patch = [&]() -> MeshBuilder::Part& {
+    return m.Cylinder(1.05f, 0.5f, theme::Ink, 5).At({0, BallRadius - 0.22f, 0});
+  };
   patch().Mirrored(Axis::Y);
   patch().Turned({63, 0, 0}).Around(5, Axis::Y);
   patch().Turned({117, 36, 0}).Around(5, Axis::Y);
@@ -52,11 +55,12 @@ void AddHoop(Object& hoop, GoversFinish& area, const RewardBlock& prize) {
   AddModel(hoop, "Hoop", Hoop, Tinted(prize.color));
   AddSign(hoop, std::to_string(prize.reward), 5, {0, 0, -3});
   hoop.SetLayer(layer::Sensor).Add<SphereCollider>(0.5f).SetTrigger();
-  hoop.Add<Animator>(Clip()
-                         .Scale("Hoop", {{0, 1}, {0.15f, 1.5f, Ease::Out}, {0.7f, 1.2f, Ease::OutElastic}})
-                         .Scale("Sign", {{0, 1}, {0.4f, 1.9f, Ease::OutBack}})
-                         .Move("Sign", {{0, Vec3{0}}, {0.4f, {0, 1, -7}, Ease::Out}})
-                         .Call(0.02f, "", [](Object& self) { cue::Sound(sounds::ChestBursts), cue::Cheer(self); }))
+  hoop.Add<Animator>(
+          Clip()
+              .Scale("Hoop", {{0, 1}, {0.15f, 1.5f, Ease::Out}, {0.7f, 1.2f, Ease::OutElastic}})
+              .Scale("Sign", {{0, 1}, {0.4f, 1.9f, Ease::OutBack}})
+              .Move("Sign", {{0, Vec3{0}}, {0.4f, {0, 1, -7}, Ease::Out}})
+              .Call(0.02f, "", [](Object& self) { cue::Sound(sounds::ChestBursts), cue::Cheer(self); }))
       .SetEnabled(false);
   auto& circle = hoop.Add<CircleFinish>();
   circle._goversFinish = area;
@@ -79,16 +83,20 @@ void Kick(Object& finish, float power) {
 void BuildBallFinish(Object& finish) {
   BeginFinish(finish, StandFoot.x + 20, StandFoot.x + 14);
   cue::SetView({{0, 8, 0}, 160, 56, 12});
-  AddModel(finish, "Penalty spot", [](MeshBuilder& m) { m.Cylinder(4.4f, 0.2f, White, 16); }).SetLocalPosition({BallSpot.x, 0, 0});
+  AddModel(finish, "Penalty spot", [](MeshBuilder& m) {
+    m.Cylinder(4.4f, 0.2f, White, 16);
+  }).SetLocalPosition({BallSpot.x, 0, 0});
   // On the hero's layer it is no ground to him, and sets off the hoops.
   Object& ball = finish.AddChild("Ball", BallSpot).SetTag(CircleFinish::BallTag).SetLayer(layer::Hero);
   AddModel(ball, "Football", Ball);
   ball.Add<SphereCollider>(BallRadius).SetTrigger();
   ball.Add<Body>().SetKinematic(true);
   ball.Add<TrailRenderer>().width = BallRadius * 1.4f;
-  ball.Add<Animator>(Clip().Turn("Football", {{0, Vec3{0}}, {1.4f, {0, 0, -900}, Ease::Out}})).SetEnabled(false);
+  ball.Add<Animator>(Clip().Turn("Football", {{0, Vec3{0}}, {1.4f, {0, 0, -900}, Ease::Out}}))
+      .SetEnabled(false);
 
-  Object& stand = AddModel(finish, "Hoop stand", Stand).SetLocalPosition(StandFoot).SetLocalRotation(Euler(0, 72, 0));
+  Object& stand =
+      AddModel(finish, "Hoop stand", Stand).SetLocalPosition(StandFoot).SetLocalRotation(Euler(0, 72, 0));
   auto& area = finish.Add<GoversFinish>();
   area._circleStand = stand;
   for (std::size_t i = 0; i < Prizes.size(); ++i) {
@@ -101,14 +109,16 @@ void BuildBallFinish(Object& finish) {
 
   Object& kicker = finish.AddChild("Kicker", {BallSpot.x - 7, 0, 0});
   auto& spot = kicker.Add<HeroSpot>();
-  const Clip lunge = Clip().Move("", {{0, Vec3{0}}, {0.08f, {4, 1.5f, 0}, Ease::Out}, {0.4f, {9, 0, 0}, Ease::Out}});
+  const Clip lunge =
+      Clip().Move("", {{0, Vec3{0}}, {0.08f, {4, 1.5f, 0}, Ease::Out}, {0.4f, {9, 0, 0}, Ease::Out}});
   auto& gate = AddGate(finish).Add<HeroZone>();
   gate.entered.Bind(spot, &HeroSpot::Fetch);
   gate.entered.Bind(ball, cue::SoundAt, sounds::Hop);
   gate.entered.Bind(ball, cue::Watch);
   auto& aim = finish.Add<AimRelay>();
   spot.arrived.Bind(aim, &AimRelay::ActiveAimPanel);
-  aim.aimed.Bind(kicker.Add<Animator>(StateMachine().On("Kick", lunge)), &Animator::SetTrigger, std::string("Kick"));
+  aim.aimed.Bind(kicker.Add<Animator>(StateMachine().On("Kick", lunge)), &Animator::SetTrigger,
+                 std::string("Kick"));
   aim.aimed.Bind(finish, Kick);
 }
 

@@ -1,5 +1,5 @@
-// A gauntlet of boxing gloves. Each covers a lane of the road, and the further the hero gets before one of them
-// catches him, the more it pays.
+// A gauntlet of boxing gloves. Each covers a lane of the road, and the further the hero gets before one of
+// them catches him, the more it pays.
 #include "content/finishes/finish_props.h"
 #include "game/finishes/boxing_glove.h"
 #include "game/hero/cam_move.h"
@@ -24,7 +24,9 @@ void Spring(MeshBuilder& m) {
   constexpr int Folds = 8;
   for (int i = 0; i < Folds; ++i) {
     const float side = i % 2 ? 1.8f : -1.8f;
-    m.Rod({0, side, -3.0f * i}, {0, -side, -3.0f * (i + 1)}, 0.5f, Steel, 4).Mirrored(Axis::Y).Scaled({1, 1, 1.0f / (3 * Folds)});
+    m.Rod({0, side, -3.0f * i}, {0, -side, -3.0f * (i + 1)}, 0.5f, Steel, 4)
+        .Mirrored(Axis::Y)
+        .Scaled({1, 1, 1.0f / (3 * Folds)});
   }
 }
 
@@ -43,28 +45,41 @@ void CornerPad(MeshBuilder& m) {
 Clip Thrust(float distance, float hold) {
   constexpr float WindUp = 0.12f, Out = 0.22f, Slack = BoxZ - GloveZ - 5;
   const auto keys = [&](auto pose) -> Keys<Vec3> {
-    return {{0, pose(0.f)}, {WindUp, pose(-2.f)}, {Out, pose(distance), Ease::Out}, {Out + hold, pose(distance)}, {Out + hold + 0.3f, pose(0.f)}};
+    return {{0, pose(0.f)},
+            {WindUp, pose(-2.f)},
+            {Out, pose(distance), Ease::Out},
+            {Out + hold, pose(distance)},
+            {Out + hold + 0.3f, pose(0.f)}};
   };
   return Clip()
-      .Move("Glove", keys([](float out) { return Vec3{0, 0, -out}; }))
-      .Stretch("Glove spring", keys([](float out) { return Vec3{1, 1, Slack + out}; }));
+      .Move("Glove", keys([](float out) {
+              return Vec3{0, 0, -out};
+            }))
+      .Stretch("Glove spring", keys([](float out) {
+                 return Vec3{1, 1, Slack + out};
+               }));
 }
 
 BoxingGlove& AddGlove(Object& lane, const RewardBlock& prize) {
-  AddModel(lane, "Glove lane", LaneAndBox, Tinted(prize.color)).Require<MeshRenderer>().receivesShadows = true;
+  AddModel(lane, "Glove lane", LaneAndBox, Tinted(prize.color)).Require<MeshRenderer>().receivesShadows =
+      true;
   AddSign(lane, std::to_string(prize.reward), 5.6f, {0, 16, BoxZ});
-  AddModel(lane, "Glove spring", Spring).SetLocalPosition({0, GloveHeight, BoxZ}).SetLocalScale({1, 1, BoxZ - GloveZ - 5});
+  AddModel(lane, "Glove spring", Spring)
+      .SetLocalPosition({0, GloveHeight, BoxZ})
+      .SetLocalScale({1, 1, BoxZ - GloveZ - 5});
   Object& fist = lane.AddChild("Glove", {0, GloveHeight, GloveZ}).SetLayer(layer::Sensor);
   AddModel(fist, "Boxing glove", Glove);
   fist.Add<SphereCollider>(Reach, Vec3{0, -2, 0}).SetTrigger();
 
-  const Clip punch = Thrust(GloveZ, 0.12f).Call(0.1f, "", [](Object& self) { cue::SoundAt(self, sounds::GloveSwish); });
+  const Clip punch =
+      Thrust(GloveZ, 0.12f).Call(0.1f, "", [](Object& self) { cue::SoundAt(self, sounds::GloveSwish); });
   auto& glove = fist.Add<BoxingGlove>();
   glove._reward = prize.reward;
   glove._gloveAnimator = lane.Add<Animator>(
       StateMachine().OnThenBack(BoxingGlove::Hit, punch).OnThenBack(BoxingGlove::FakeHit, Thrust(4, 0.02f)),
       AnimationTime::PhysicsStep);
-  glove.knockedOut.Bind(AddParticles(lane, "Stars", Sparks(theme::Gold), {0, GloveHeight, -3}), &ParticleSystem::Play);
+  glove.knockedOut.Bind(AddParticles(lane, "Stars", Sparks(theme::Gold), {0, GloveHeight, -3}),
+                        &ParticleSystem::Play);
   glove.knockedOut.Bind(lane, cue::SoundAt, sounds::KnockOut);
   glove.knockedOut.Bind(lane, cue::DisarmFailZone);
   // An uppercut: on the ground he would slide to a halt within a step or two.
@@ -84,7 +99,8 @@ void BuildBoxingGloveFinish(Object& finish) {
   PrizeTag& tag = AddPrizeTag(finish);
   float x = RunUp - Lane / 2;
   for (const RewardBlock& prize : Prizes) {
-    AddGlove(finish.AddChild("Lane", {x += Lane, 0, 0}), prize).knockedOut.Bind(tag, &PrizeTag::Show, prize.reward);
+    AddGlove(finish.AddChild("Lane", {x += Lane, 0, 0}), prize)
+        .knockedOut.Bind(tag, &PrizeTag::Show, prize.reward);
   }
   AddModel(finish, "Ring corner", CornerPad).SetLocalPosition({RunUp + RingLength, 0, 0});
 }

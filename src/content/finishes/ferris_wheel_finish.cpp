@@ -28,7 +28,9 @@ void Hub(MeshBuilder& m) {
 }
 
 void Legs(MeshBuilder& m) {
-  m.Rod({0, 0, FrameZ + 2}, {17, Foot - Axle.y, FrameZ + 2}, 1.3f, theme::Neutral).Mirrored(Axis::X).Mirrored(Axis::Z);
+  m.Rod({0, 0, FrameZ + 2}, {17, Foot - Axle.y, FrameZ + 2}, 1.3f, theme::Neutral)
+      .Mirrored(Axis::X)
+      .Mirrored(Axis::Z);
 }
 
 Body& Loose(Object& part) { return part.Add<Body>(10).SetKinematic(true); }
@@ -42,7 +44,8 @@ FerrisWheelBox& AddCabin(Object& cabin, const RewardBlock& prize) {
     m.Box({0.6f, 4, 0.6f}, White).At({3.6f, 2, 3}).Mirrored(Axis::X).Mirrored(Axis::Z);
   };
   const auto roof = [](MeshBuilder& m) { m.Cone(7, 3, White, 4).Turned({0, 45, 0}).On({0, 3.6f, 0}); };
-  box._boxParts = {AddModel(cabin, "Cabin tub", tub, Tinted(prize.color)), AddModel(cabin, "Cabin roof", roof, Tinted(prize.color))};
+  box._boxParts = {AddModel(cabin, "Cabin tub", tub, Tinted(prize.color)),
+                   AddModel(cabin, "Cabin roof", roof, Tinted(prize.color))};
   for (const auto& part : box._boxParts) Loose(*part);
   AddSign(*box._boxParts.front(), std::to_string(prize.reward), 5.6f, {-6, 0, -10});
 
@@ -56,10 +59,13 @@ FerrisWheelBox& AddCabin(Object& cabin, const RewardBlock& prize) {
   };
 
   // The hero ends on a cloud where the cabin was.
-  Object& cloud = AddModel(cabin, "Winner's cloud", [](MeshBuilder& m) {
-    m.BevelBox({10, 2.4f, 7}, 1, White).At({0, -1.2f, 0});
-    m.BevelBox({6, 2.4f, 9}, 1, White).At({1, -2.4f, 0});
-  }).SetLocalPosition({0, -4, 0}).SetActive(false);
+  Object& cloud = AddModel(cabin, "Winner's cloud",
+                           [](MeshBuilder& m) {
+                             m.BevelBox({10, 2.4f, 7}, 1, White).At({0, -1.2f, 0});
+                             m.BevelBox({6, 2.4f, 9}, 1, White).At({1, -2.4f, 0});
+                           })
+                      .SetLocalPosition({0, -4, 0})
+                      .SetActive(false);
   cloud.Add<Animator>(Clip().Scale("", {{0, 0.1f}, {0.4f, 1, Ease::OutBack}}));
   box.won.Bind(cloud, &Object::SetActive, true);
   box.won.Bind(cloud.Add<HeroSpot>(), &HeroSpot::Fetch);
@@ -104,7 +110,8 @@ void BuildFerrisWheelFinish(Object& finish) {
   auto& rules = AddGate(finish).Add<FerrisWheelFinish>();
   rules._finishPoint = finish.AddChild("FinishPoint", {StandX, -1, 0});
   // For a throw that slips between the cabins.
-  rules._additionalFinish = AddRewardBlock(fairground, Prizes.front(), {20, 0, 0}, {Length - 20, 1}).Owner().Parent();
+  rules._additionalFinish =
+      AddRewardBlock(fairground, Prizes.front(), {20, 0, 0}, {Length - 20, 1}).Owner().Parent();
   rules._additionalFinish->Child("Front").SetActive(false);
   rules.entered.Bind(finish, cue::DisarmFailZone);
   rules.entered.Bind(finish.AddChild("Focus", {StandX, 0, 0}), cue::Watch);

@@ -9,7 +9,8 @@ namespace dorvane::content {
 /// The stretch of road at the start of a finish, up to its line.
 inline constexpr float RunUp = 26;
 
-/// Makes the object a finish `length` long with a chequered line `RunUp` along. Its road ends there unless a longer one is asked for.
+/// Makes the object a finish `length` long with a chequered line `RunUp` along. Its road ends there unless a
+/// longer one is asked for.
 MapSegment& BeginFinish(Object& finish, float length, float road = RunUp);
 
 struct RewardBlock {

@@ -70,8 +70,10 @@ Object& AddHandHint(Object& parent, Vec3 position, float holdSeconds) {
   Object& hand = parent.AddChild("HandHint", position).SetActive(false);
   hand.Add<SpriteRenderer>(LoadSprite("icons/hand.svg"), Vec2{11}).facesCamera = true;
   const float lift = 0.15f + holdSeconds;
-  hand.Add<Animator>(
-      Clip().Scale("", {{0, 1}, {0.15f, 0.75f}, {lift, 0.75f}, {lift + 0.2f, 1, Ease::OutBack}}).Lasting(lift + 0.6f).Looping());
+  hand.Add<Animator>(Clip()
+                         .Scale("", {{0, 1}, {0.15f, 0.75f}, {lift, 0.75f}, {lift + 0.2f, 1, Ease::OutBack}})
+                         .Lasting(lift + 0.6f)
+                         .Looping());
   return hand;
 }
 
@@ -79,11 +81,11 @@ Animator& BuildChest(Object& chest) {
   AddModel(chest, "Prize chest", ChestBody);
   AddModel(chest, "Prize chest lid", ChestLid).SetLocalPosition({0, ChestSize.y, ChestSize.z / 2});
   AddParticles(chest, "Spray", DiamondSpray(), {0, ChestSize.y, 0});
-  auto& opening = chest.Add<Animator>(
-      Clip()
-          .Turn("Prize chest lid", {{0.1f, Vec3{0}}, {0.45f, {110, 0, 0}, Ease::OutBack}})
-          .Call(0.1f, "", [](Object&) { cue::Sound(sounds::ChestBursts); })
-          .Call(0.25f, "Spray", &ParticleSystem::Play));
+  auto& opening =
+      chest.Add<Animator>(Clip()
+                              .Turn("Prize chest lid", {{0.1f, Vec3{0}}, {0.45f, {110, 0, 0}, Ease::OutBack}})
+                              .Call(0.1f, "", [](Object&) { cue::Sound(sounds::ChestBursts); })
+                              .Call(0.25f, "Spray", &ParticleSystem::Play));
   opening.SetEnabled(false);
   return opening;
 }

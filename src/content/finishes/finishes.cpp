@@ -23,7 +23,8 @@ void SetFinishes(MapBuilder& builder) {
   // From level 3 on. Crystal and shop levels come every seventh level and take a finish's turn, so the length
   // must not be a multiple of seven, or they would take the same one's every time.
   builder._baseFinishBlock = builder._combinedFinishBlock = {
-      sledgehammer, growing, rocket, gloves, scaling, finalHeight, wheel, ball, throwing, drum, ferrisWheel, platforms, abyss};
+      sledgehammer, growing,  rocket, gloves,      scaling,   finalHeight, wheel,
+      ball,         throwing, drum,   ferrisWheel, platforms, abyss};
   builder._advancedFinishBlocks = {platforms, drum, ferrisWheel, abyss};
   builder.shopSegment1 = builder.shopSegment2 = plain;
 }

@@ -25,7 +25,9 @@ void TopStage(MeshBuilder& m) {
      stage.Extrude({{3, 6}, {7.5f, 1}, {7.5f, -2}, {2.6f, 0}}, 0.8f, theme::Stop).Mirrored(Axis::X);
      stage.Cylinder(2, 1, theme::Gold).Turned({90, 0, 0}).At({0, 10.4f, -3.7f});
      stage.Cylinder(1.4f, 1.3f, theme::Diamond).Turned({90, 0, 0}).At({0, 10.4f, -3.7f});
-   }).At({0, 0, 5.4f}).Turned({0, 35, 0});
+   })
+      .At({0, 0, 5.4f})
+      .Turned({0, 35, 0});
 }
 
 void Parachute(MeshBuilder& m) {
@@ -67,7 +69,8 @@ void AddRing(Object& column, RocketFinish& rocket, const RewardBlock& prize, flo
   ring.Require<MeshRenderer>().castsShadows = false;
   AddSign(ring, std::to_string(prize.reward), 8, {18, 1, -16});
   AddSensor(ring, {28, 1, 28}).SetEnabled(false);
-  ring.Add<RocketFinishDistaceTrigger>()._finishMat = MakeMaterial({.tint = prize.color, .emission = White * 0.45f, .glossiness = 1});
+  ring.Add<RocketFinishDistaceTrigger>()._finishMat =
+      MakeMaterial({.tint = prize.color, .emission = White * 0.45f, .glossiness = 1});
 
   Object& inside = ring.AddChild("Zone");
   AddSensor(inside, {28, 1, 28}).SetEnabled(false);
@@ -84,9 +87,9 @@ void BuildRocketFinish(Object& finish) {
   BeginFinish(finish, PadX + 40, PadX + 22);
   cue::SetView({{0, 22, 0}, 140, 43, 10});
   Object& pad = AddModel(finish, "Rocket pad", [](MeshBuilder& m) {
-    m.Cylinder(13, 3, theme::Neutral, 8).On({0, -2.6f, 0});
-    m.Cylinder(10, 3, Steel, 8).On({0, -2.4f, 0});
-  }).SetLocalPosition({PadX, 0, 0});
+                  m.Cylinder(13, 3, theme::Neutral, 8).On({0, -2.6f, 0});
+                  m.Cylinder(10, 3, Steel, 8).On({0, -2.4f, 0});
+                }).SetLocalPosition({PadX, 0, 0});
   const Vec3 seat{0, BoosterHeight + 1, 0};
 
   auto& rocket = AddGate(finish).Add<RocketFinish>();
@@ -109,9 +112,10 @@ void BuildRocketFinish(Object& finish) {
   AddParticles(rocket._littleExplosion->Owner(), "Flames", Flames(130), {3, -2, 4.4f});
   rocket._parachute = pad.AddChild("Parachute").SetActive(false);
   AddModel(*rocket._parachute, "Canopy", Parachute);
-  rocket._parachute->Add<Animator>(Clip()
-                                       .Scale("Canopy", {{0, 0.1f}, {0.35f, 1, Ease::OutBack}})
-                                       .Call(0.02f, "", [](Object&) { cue::Sound(sounds::ParachuteOpens); }));
+  rocket._parachute->Add<Animator>(
+      Clip().Scale("Canopy", {{0, 0.1f}, {0.35f, 1, Ease::OutBack}}).Call(0.02f, "", [](Object&) {
+        cue::Sound(sounds::ParachuteOpens);
+      }));
 
   Object& column = pad.AddChild("Rings");
   float height = FirstRing - RingSpacing;

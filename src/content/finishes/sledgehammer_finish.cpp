@@ -23,7 +23,9 @@ void Tower(MeshBuilder& m) {
     foot += ChestSpacing;
   }
   m.BevelBox({17, 2.4f, 5}, 0.6f, theme::Stop).On({0, TowerHeight, 4});
-  m.Lathe({{6, 0}, {4.6f, 1.5f}, {4, 5}, {2.4f, 7.5f}, {0, 8.2f}}, theme::Gold).Smooth().On({0, TowerHeight + 2.4f, 4});
+  m.Lathe({{6, 0}, {4.6f, 1.5f}, {4, 5}, {2.4f, 7.5f}, {0, 8.2f}}, theme::Gold)
+      .Smooth()
+      .On({0, TowerHeight + 2.4f, 4});
 }
 
 /// About its roof.
@@ -56,13 +58,17 @@ Animator& AddMallet(Object& tower) {
   AddModel(machine, "Mallet", Mallet).SetLocalPosition({0, 8, 0});
   AddModel(machine, "See-saw", SeeSaw).SetLocalPosition({28, 2.8f, 0}).SetLocalRotation(Euler(0, 0, -12));
   AddParticles(machine, "Dust", DustPuff(), {MalletReach, 3, 0});
-  const Clip poised = Clip().Rotation("Mallet", {{0, {0, 0, 62}}, {0.8f, {0, 0, 76}}, {1.6f, {0, 0, 62}}}).Looping();
-  const Clip strike =
-      Clip()
-          .Rotation("Mallet", {{0, {0, 0, 70}}, {0.15f, {0, 0, 100}, Ease::Out}, {StrikeTime, Vec3{0}, Ease::In}, {0.42f, {0, 0, 12}, Ease::Out}, {0.6f, Vec3{0}, Ease::In}})
-          .Rotation("See-saw", {{StrikeTime - 0.03f, {0, 0, -12}}, {StrikeTime, {0, 0, 12}}})
-          .Call(StrikeTime, "Dust", &ParticleSystem::Play)
-          .Call(StrikeTime, "", [](Object&) { cue::Sound(sounds::MalletStrike); });
+  const Clip poised =
+      Clip().Rotation("Mallet", {{0, {0, 0, 62}}, {0.8f, {0, 0, 76}}, {1.6f, {0, 0, 62}}}).Looping();
+  const Clip strike = Clip()
+                          .Rotation("Mallet", {{0, {0, 0, 70}},
+                                               {0.15f, {0, 0, 100}, Ease::Out},
+                                               {StrikeTime, Vec3{0}, Ease::In},
+                                               {0.42f, {0, 0, 12}, Ease::Out},
+                                               {0.6f, Vec3{0}, Ease::In}})
+                          .Rotation("See-saw", {{StrikeTime - 0.03f, {0, 0, -12}}, {StrikeTime, {0, 0, 12}}})
+                          .Call(StrikeTime, "Dust", &ParticleSystem::Play)
+                          .Call(StrikeTime, "", [](Object&) { cue::Sound(sounds::MalletStrike); });
   return machine.Add<Animator>(StateMachine(poised).On("Strike", strike));
 }
 
@@ -106,7 +112,8 @@ void BuildSledgehammerFinish(Object& finish) {
   rules._highPoint = tower.AddChild("HighPoint", {0, FirstChest + ChestSpacing * Prizes.size(), 0});
   AddLooseBlocks(tower, rules);
   float height = FirstChest - ChestSpacing;
-  for (const RewardBlock& prize : Prizes) rules._boxes.push_back(AddBox(tower, prize, height += ChestSpacing));
+  for (const RewardBlock& prize : Prizes)
+    rules._boxes.push_back(AddBox(tower, prize, height += ChestSpacing));
 
   auto& seat = rules._handle->AddChild("Seat", {0, -LiftHeight + 2.8f, 0}).Add<HeroSpot>();
   auto& gate = AddGate(finish).Add<HeroZone>();

@@ -20,8 +20,14 @@ void Balloon(MeshBuilder& m) {
 void FieldMarkings(MeshBuilder& m) {
   constexpr float Pitch = 20;
   constexpr int Count = FieldLength / Pitch - 1;
-  m.Box({1, 0.15f, 5}, White).On({Pitch / 2, 0, FieldWidth / 2 - 2.5f}).Mirrored(Axis::Z).Repeated(Count, {Pitch, 0, 0});
-  m.Extrude({{0, 0}, {-4, 6}, {-1, 6}, {3, 0}, {-1, -6}, {-4, -6}}, 0.15f, White).Turned({90, 0, 0}).On({Pitch, 0, 0}).Repeated(Count / 2 + 1, {Pitch * 2, 0, 0});
+  m.Box({1, 0.15f, 5}, White)
+      .On({Pitch / 2, 0, FieldWidth / 2 - 2.5f})
+      .Mirrored(Axis::Z)
+      .Repeated(Count, {Pitch, 0, 0});
+  m.Extrude({{0, 0}, {-4, 6}, {-1, 6}, {3, 0}, {-1, -6}, {-4, -6}}, 0.15f, White)
+      .Turned({90, 0, 0})
+      .On({Pitch, 0, 0})
+      .Repeated(Count / 2 + 1, {Pitch * 2, 0, 0});
 }
 
 void AddFieldBlock(ThrowingForceFinish& field, const RewardBlock& prize, float x, float length) {
@@ -34,7 +40,8 @@ void AddFieldBlock(ThrowingForceFinish& field, const RewardBlock& prize, float x
   field._simpleFinishes.push_back(block);
 
   Object& middle = field.Owner().AddChild("Middle", {x + length * 0.485f, 0, 0});
-  Object& balloon = AddModel(middle, "Prize balloon", Balloon, Tinted(prize.color)).SetLocalPosition({22, 0, 14});
+  Object& balloon =
+      AddModel(middle, "Prize balloon", Balloon, Tinted(prize.color)).SetLocalPosition({22, 0, 14});
   balloon.Add<Animator>(Clip().Sway("", {2, 0, 4}, 3).Looping()).startTime = x / 100;
   AddSign(balloon, std::to_string(prize.reward), 9, {-8, 33, -7});
   // From the top of the blade, or from wherever he has bounced to, he comes to the block that pays.
@@ -57,7 +64,9 @@ void AddField(Object& finish, float start, Event<>& throwing) {
     x += BlockLength;
   }
   AddModel(object, "Field markings", FieldMarkings).Require<MeshRenderer>().castsShadows = false;
-  AddCliff(object, FieldLength).SetLocalPosition({0, -BlockHeight, 0}).SetLocalScale({FieldLength, 1, FieldWidth / RoadWidth});
+  AddCliff(object, FieldLength)
+      .SetLocalPosition({0, -BlockHeight, 0})
+      .SetLocalScale({FieldLength, 1, FieldWidth / RoadWidth});
 
   throwing.Bind(field, [](ThrowingForceFinish& self) {
     for (const auto& block : self._simpleFinishes) block->Owner().Require<Collider>().SetEnabled(true);
@@ -88,9 +97,13 @@ void Crossbow(MeshBuilder& m) {
           arm.Rod({26, -1.5f, 2}, {24, -1, 11}, 1.5f, theme::Stop);
           arm.Rod({24, -1, 10.5f}, {17, 0, 20}, 1.1f, theme::Stop);
           arm.Sphere(1.7f, theme::Gold, 8).At({17, 0, 20});
-        }).Mirrored(Axis::Z);
+        })
+         .Mirrored(Axis::Z);
    }).Turned({0, 0, BowPitch});
-  m.BevelBox({9, BowHeight + 3, 2}, 0.5f, Wood.Darker(0.15f)).Tapered(0.6f).On({7, -BowHeight, 4}).Mirrored(Axis::Z);
+  m.BevelBox({9, BowHeight + 3, 2}, 0.5f, Wood.Darker(0.15f))
+      .Tapered(0.6f)
+      .On({7, -BowHeight, 4})
+      .Mirrored(Axis::Z);
   m.Cylinder(4.6f, 1.6f, theme::Neutral).Turned({90, 0, 0}).At({7, 4.6f - BowHeight, 6.4f}).Mirrored(Axis::Z);
   m.Cylinder(1.5f, 15.4f, theme::Gold, 8).Turned({90, 0, 0}).At({7, 4.6f - BowHeight, 0});
 }
@@ -106,7 +119,8 @@ Object& AddCarriage(Object& finish, Vec3 home) {
     m.BevelBox({4, 5, 5}, 0.7f, theme::Neutral).At({-1, 0, 0});
     m.BevelBox({5, 1.2f, 3}, 0.3f, theme::Gold).At({2.5f, 1.8f, 0}).Mirrored(Axis::Y);
   });
-  rotator.Add<Animator>(Clip().Turn("Tilt", {{0.2f, Vec3{0}}, {0.9f, {0, 0, BowPitch}, Ease::OutBack}})).SetEnabled(false);
+  rotator.Add<Animator>(Clip().Turn("Tilt", {{0.2f, Vec3{0}}, {0.9f, {0, 0, BowPitch}, Ease::OutBack}}))
+      .SetEnabled(false);
   return rotator;
 }
 
@@ -138,7 +152,8 @@ void BuildThrowingFinish(Object& finish) {
   Object& deck = finish.AddChild("Deck", {RunUp, 0, 0});
   BuildIsland(deck, DeckLength);
   Object& bow = AddModel(finish, "Crossbow", Crossbow).SetLocalPosition(Breech);
-  Object& string = AddModel(bow.AddChild("Stock").SetLocalRotation(Euler(0, 0, BowPitch)), "Bow string", BowString);
+  Object& string =
+      AddModel(bow.AddChild("Stock").SetLocalRotation(Euler(0, 0, BowPitch)), "Bow string", BowString);
   const Clip twang = Clip().Stretch("", {{0, Vec3{1}}, {0.7f, {0.05f, 1, 1}, Ease::OutElastic}});
   auto& bowString = string.SetLocalPosition({17, 0, 0}).Add<Animator>(StateMachine().On("Loose", twang));
 

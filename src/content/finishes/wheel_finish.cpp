@@ -15,10 +15,15 @@ constexpr float SectorAngle = 360.0f / WheelOfPrizes.size();
 
 void Disc(MeshBuilder& m) {
   for (std::size_t i = 0; i < WheelOfPrizes.size(); ++i) {
-    m.Extrude(ArcOutline(Radius, 4, -SectorAngle / 2, SectorAngle / 2, 3), 3, Prizes[WheelOfPrizes[i]].color).Turned({0, 0, SectorAngle * i}).At({0, 0, FaceZ});
+    m.Extrude(ArcOutline(Radius, 4, -SectorAngle / 2, SectorAngle / 2, 3), 3, Prizes[WheelOfPrizes[i]].color)
+        .Turned({0, 0, SectorAngle * i})
+        .At({0, 0, FaceZ});
   }
   const int count = static_cast<int>(WheelOfPrizes.size());
-  m.Box({Radius, 0.8f, 3.6f}, White).At({Radius / 2, 0, FaceZ}).Turned({0, 0, SectorAngle / 2}).Around(count, Axis::Z);
+  m.Box({Radius, 0.8f, 3.6f}, White)
+      .At({Radius / 2, 0, FaceZ})
+      .Turned({0, 0, SectorAngle / 2})
+      .Around(count, Axis::Z);
   m.Torus(Radius + 0.6f, 2, theme::Stop, 24).Turned({90, 0, 0}).At({0, 0, FaceZ});
   m.Sphere(1.2f, Cream, 6).At({Radius + 0.6f, 0, FaceZ - 2}).Around(count * 3, Axis::Z);
 }
@@ -35,7 +40,9 @@ void AddPullMarks(Object& finish) {
   const auto chevrons = [](MeshBuilder& m) {
     m.Extrude({{0, 0}, {-2, 3}, {0, 3}, {2, 0}, {0, -3}, {-2, -3}}, 1, White).Repeated(2, {4.5f, 0, 0});
   };
-  AddModel(finish, "Pull marks", chevrons).SetLocalPosition({RunUp + 3, Centre.y, FaceZ}).Add<Animator>(Clip().Bob("", {3, 0, 0}, 0.8f).Looping());
+  AddModel(finish, "Pull marks", chevrons)
+      .SetLocalPosition({RunUp + 3, Centre.y, FaceZ})
+      .Add<Animator>(Clip().Bob("", {3, 0, 0}, 0.8f).Looping());
 }
 
 void AddSector(Object& sector, const RewardBlock& prize) {
@@ -64,14 +71,16 @@ void BuildWheelFinish(Object& finish) {
   AddModel(wheel, "Magnet", Magnet);
   Object& rim = wheel.AddChild("Sectors");
   for (std::size_t i = 0; i < WheelOfPrizes.size(); ++i) {
-    AddSector(rim.AddChild("Sector").SetLocalRotation(Euler(0, 0, SectorAngle * i)), Prizes[WheelOfPrizes[i]]);
+    AddSector(rim.AddChild("Sector").SetLocalRotation(Euler(0, 0, SectorAngle * i)),
+              Prizes[WheelOfPrizes[i]]);
   }
 
   wheel.Add<PlayerFixPositionMono>();
   auto& rules = wheel.Add<WheelFinishMono>();
-  const Clip open = Clip()
-                        .Scale("Fortune disc", {{0, 1}, {0.12f, 1.1f, Ease::Out}, {0.7f, 1, Ease::OutElastic}})
-                        .Spin("Magnet", {0, 0, 720}, 1.2f);
+  const Clip open =
+      Clip()
+          .Scale("Fortune disc", {{0, 1}, {0.12f, 1.1f, Ease::Out}, {0.7f, 1, Ease::OutElastic}})
+          .Spin("Magnet", {0, 0, 720}, 1.2f);
   rules.animator = wheel.Add<Animator>(StateMachine().On(WheelFinishImpl::Open, open));
   // He floats, so that the pull takes him straight to the hub from any side.
   rules.pulling.Bind(wheel, cue::FreeHero);
@@ -83,7 +92,8 @@ void BuildWheelFinish(Object& finish) {
     cue::Sound(sounds::WheelPull);
   });
   rules.decided.Bind(AddPrizeTag(finish), &PrizeTag::Show);
-  rules.decided.Bind(AddParticles(finish, "Spray", DiamondSpray(), Centre + axis::Back * 3.0f), &ParticleSystem::Play);
+  rules.decided.Bind(AddParticles(finish, "Spray", DiamondSpray(), Centre + axis::Back * 3.0f),
+                     &ParticleSystem::Play);
   rules.decided.Bind(wheel, cue::SoundAt, sounds::ChestBursts);
 }
 

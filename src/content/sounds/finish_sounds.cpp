@@ -8,7 +8,8 @@ namespace {
 using namespace synth;
 
 Samples Whoosh(float from, float to, float seconds) {
-  return Noise({.hertz = from, .toHertz = to, .seconds = seconds, .attack = seconds / 4, .decay = 2.5f, .focus = 3});
+  return Noise(
+      {.hertz = from, .toHertz = to, .seconds = seconds, .attack = seconds / 4, .decay = 2.5f, .focus = 3});
 }
 
 Samples Thump(float hertz, float seconds) { return Glide(Bass, hertz, hertz * 0.4f, seconds); }
@@ -47,7 +48,8 @@ Samples MakeSplash() {
   Track track;
   track.Add(0, Noise({.hertz = 2400, .toHertz = 700, .seconds = 0.55f, .attack = 0.02f}));
   float at = 0;
-  for (const float hertz : {260.f, 420.f, 340.f, 520.f}) track.Add(at += 0.07f, Glide(Pure, hertz, hertz * 2.2f, 0.1f), 0.5f);
+  for (const float hertz : {260.f, 420.f, 340.f, 520.f})
+    track.Add(at += 0.07f, Glide(Pure, hertz, hertz * 2.2f, 0.1f), 0.5f);
   return track.Finish(0.7f);
 }
 
@@ -67,12 +69,16 @@ Samples MakeWinch() {
   constexpr int Clicks = 12;
   Track track;
   track.Add(0, Note(Metal, 330, 0.25f), 0.7f);
-  for (int click = 1; click <= Clicks; ++click) track.Add(0.075f * click, Note(Wood, 480 + 30.f * click, 0.05f));
+  for (int click = 1; click <= Clicks; ++click)
+    track.Add(0.075f * click, Note(Wood, 480 + 30.f * click, 0.05f));
   return track.Finish(0.55f);
 }
 
 Samples MakeLongFall() {
-  return Track().Add(0, Glide(Flute, 1250, 330, 1.9f), 0.6f).Add(0, Whoosh(1800, 500, 2.1f), 0.5f).Finish(0.45f);
+  return Track()
+      .Add(0, Glide(Flute, 1250, 330, 1.9f), 0.6f)
+      .Add(0, Whoosh(1800, 500, 2.1f), 0.5f)
+      .Finish(0.45f);
 }
 
 Samples MakeGloveSwish() {
@@ -94,7 +100,9 @@ Samples MakeDrumBeat() {
   for (int tap = 0; tap < Roll; ++tap) {
     track.Add(0.3f + 0.06f * tap, Noise({.hertz = 1900, .seconds = 0.07f}), 0.2f + 0.04f * tap);
   }
-  return track.Add(0.8f, Thump(170, 0.4f), 0.8f).Add(0.8f, Noise({.hertz = 6000, .seconds = 0.9f}), 0.4f).Finish();
+  return track.Add(0.8f, Thump(170, 0.4f), 0.8f)
+      .Add(0.8f, Noise({.hertz = 6000, .seconds = 0.9f}), 0.4f)
+      .Finish();
 }
 
 Samples MakeCabinCrash() {

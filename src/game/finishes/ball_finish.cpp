@@ -31,7 +31,8 @@ void GoversFinish::SetNewCameraCondition(Handle<Object> ball) {
 }
 
 void GoversFinish::OnFrame() {
-  if (_cameraObj && !_finished) _cameraObj->SetPosition(Lerp(_cameraObj->Position(), _target->Position(), 0.1f));
+  if (_cameraObj && !_finished)
+    _cameraObj->SetPosition(Lerp(_cameraObj->Position(), _target->Position(), 0.1f));
 }
 
 void CircleFinish::OnTriggerEnter(Collider& other) {

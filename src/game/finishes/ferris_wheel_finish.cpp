@@ -13,7 +13,7 @@ namespace {
 
 constexpr float Twist = 100;
 
-void Release(Body& body, Vec3 twist) { body.SetKinematic(false).AddTorque(twist, ForceMode::Impulse); }
+void LetLoose(Body& body, Vec3 twist) { body.SetKinematic(false).AddTorque(twist, ForceMode::Impulse); }
 
 }  // namespace
 
@@ -76,10 +76,10 @@ void FerrisWheelBox::BreakTheBox() {
   for (int i = 0; i < _diamondsToSpawn; ++i) {
     Object& diamond = Object::Spawn("Diamond", {}, _diamondTemplate);
     diamond.SetPosition(_diamondSpawnPoint->Position() + RandomOffset(5));
-    Release(diamond.Require<Body>(), axis::Forward * Twist);
+    LetLoose(diamond.Require<Body>(), axis::Forward * Twist);
   }
   for (const auto& part : _boxParts) {
-    if (const auto body = part->SetParent(nullptr).Get<Body>()) Release(*body, axis::Forward * Twist);
+    if (const auto body = part->SetParent(nullptr).Get<Body>()) LetLoose(*body, axis::Forward * Twist);
   }
   _particle->Play();
   _particle2->Play();
@@ -92,9 +92,9 @@ void FerrisWheelBox::BreakTheBox() {
 
 void FerrisWheelBox::CutAllBox() {
   for (const auto& box : _allBoxes) box->BreakTheBox();
-  Release(*_whellParts.at(0), Vec3{0});
-  Release(*_whellParts.at(1), axis::Right * Twist);
-  Release(*_whellParts.at(2), axis::Right * -Twist);
+  LetLoose(*_whellParts.at(0), Vec3{0});
+  LetLoose(*_whellParts.at(1), axis::Right * Twist);
+  LetLoose(*_whellParts.at(2), axis::Right * -Twist);
 }
 
 }  // namespace dorvane

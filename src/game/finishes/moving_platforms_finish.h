@@ -1,5 +1,5 @@
-// A crossing over moving platforms. Each one landed on stops, grows and raises the reward, which is paid at the
-// chest on the far side, or wherever the hero falls in.
+// A crossing over moving platforms. Each one landed on stops, grows and raises the reward, which is paid at
+// the chest on the far side, or wherever the hero falls in.
 #pragma once
 
 #include "engine/animation/animator.h"

@@ -65,7 +65,8 @@ Routine RocketFinish::CamSet() {
   holder->SetParent(_hero);
   _rocket->SetActive(false);
   for (int step = 0; step < Steps; ++step) {
-    holder->SetLocalPosition(Lerp(holder->LocalPosition(), _finishCameraPosition, static_cast<float>(step) / Steps));
+    holder->SetLocalPosition(
+        Lerp(holder->LocalPosition(), _finishCameraPosition, static_cast<float>(step) / Steps));
     co_await PhysicsStep();
   }
 }

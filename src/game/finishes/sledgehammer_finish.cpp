@@ -51,7 +51,8 @@ void SledgehammerFinishBox::PlayOpenParticle() {
 
 void SledgehammerFinishBox::IntDiamonds() {
   for (int i = 0; i < _diamondObjectCount; ++i) {
-    Body& body = Object::Spawn("Diamond", Owner(), _diamondPref).SetLocalPosition(RandomOffset(5)).Add<Body>();
+    Body& body =
+        Object::Spawn("Diamond", Owner(), _diamondPref).SetLocalPosition(RandomOffset(5)).Add<Body>();
     body.AddForce(axis::Forward * static_cast<float>(Use<Random>().Range(-5000, -1500)));
   }
 }
@@ -106,7 +107,8 @@ void SledgehammerFinish::OpenClosestBox() {
     nearest = std::min(nearest, distance);
   }
   // Even a strike that has passed no box must end the level.
-  if (!chosen) chosen = std::ranges::min(_boxes, {}, [](const auto& box) { return box->Owner().Position().y; });
+  if (!chosen)
+    chosen = std::ranges::min(_boxes, {}, [](const auto& box) { return box->Owner().Position().y; });
   chosen->Open();
 }
 

@@ -85,7 +85,7 @@ void MapBuilder::BuildMapForLevel(const LevelComposition& composition) {
       SetKey(*Use<Random>().Pick(segment.KeyPoints));
     }
   }
-  FinishBlock = lay(ChooseFinish());
+  FinishBlock = lay(FinishFor(CurrentLevel()));
   JoinGround();
 }
 
@@ -93,8 +93,7 @@ void MapBuilder::SetKey(Object& point) {
   if (!std::exchange(_keyAdded, true)) Object::Spawn("Key", point, _keyObject);
 }
 
-const SegmentTemplate& MapBuilder::ChooseFinish() const {
-  const int level = CurrentLevel();
+const SegmentTemplate& MapBuilder::FinishFor(int level) const {
   if (CheckShopFinishLevelIndex(level)) {
     return Use<Preferences>().GetInt("LastShopSegment") == 0 ? shopSegment1 : shopSegment2;
   }

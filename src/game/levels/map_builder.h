@@ -22,6 +22,7 @@ class MapBuilder : public Component, public Initialization {
   static bool CheckCrystalLevelIndex(int level) { return level % stepForNextCrystalLevel == 0; }
   bool CheckShopFinishLevelIndex(int level) const;
   int WorldId() const;
+  const SegmentTemplate& FinishFor(int level) const;
   /// In laying order: the start, the segments, the finish.
   const std::vector<Handle<MapSegment>>& Blocks() const { return _blocks; }
 
@@ -39,7 +40,6 @@ class MapBuilder : public Component, public Initialization {
   void Build(const LevelComposition& composition);
   void BuildMapForLevel(const LevelComposition& composition);
   void SetKey(Object& point);
-  const SegmentTemplate& ChooseFinish() const;
   void JoinGround() const;
   void CreateNewGround(Vec3 start, Vec3 end) const;
 

@@ -36,6 +36,7 @@ bool Autoplayer::CanSwing() {
 void Autoplayer::Act() {
   _platforms.Look();
   if (!DismissPopUp(_driver)) {
+    if (_finish.TapIfAsked()) return;
     if (const auto length = PlanSwing()) Swing(*length);
   }
   _driver.RunFrames(Glance);
@@ -52,7 +53,7 @@ std::optional<float> Autoplayer::WaitForSwing() {
 
 std::optional<float> Autoplayer::PlanSwing() const {
   if (!CanSwing() || _platforms.MustWaitAboard() || !_driver.CanTap("ControlPanel")) return std::nullopt;
-  return Survey(_platforms).BestLength();
+  return FinishPlayer::IsInCharge() ? _finish.PlanSwing() : Survey(_platforms).BestLength();
 }
 
 void Autoplayer::Swing(float length) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "drive/autoplay/finish_player.h"
 #include "drive/autoplay/platform_watch.h"
 #include "drive/driver.h"
 
@@ -19,7 +20,10 @@ class Autoplayer {
  public:
   static constexpr double TimeLimit = 180;
 
-  explicit Autoplayer(Driver& driver) : _driver(driver) {}
+  explicit Autoplayer(Driver& driver) : _driver(driver), _finish(driver) {}
+
+  /// How well it plays a finish that is a game of its own, from 0 to 1. It does its best unless told.
+  void SetAmbition(float ambition) { _finish.ambition = ambition; }
 
   /// From where the level stands until its win or fail screen shows. Throws when the time limit runs out.
   PlayResult PlayLevel();
@@ -36,6 +40,7 @@ class Autoplayer {
   std::optional<float> PlanSwing() const;
 
   Driver& _driver;
+  FinishPlayer _finish;
   PlatformWatch _platforms;
   std::vector<double> _holds;
 };
