@@ -20,12 +20,14 @@ struct Finish {
   int level;
   /// For the weakest, a middling and the best input.
   std::array<int, 3> rewards;
+  /// For a sum that depends on just how the blade tumbles.
+  int giveOrTake = 0;
 };
 
 constexpr Finish Finishes[] = {
-    {"sledgehammer", 3, {30, 75, 200}}, {"rocket", 5, {30, 50, 200}},   {"gloves", 6, {30, 100, 200}},
-    {"height", 8, {30, 50, 200}},       {"wheel", 9, {30, 75, 200}},    {"ball", 10, {30, 75, 200}},
-    {"throwing", 11, {30, 50, 200}},    {"ferris", 13, {30, 75, 200}},  {"abyss", 15, {30, 80, 200}},
+    {"sledgehammer", 3, {30, 75, 200}}, {"rocket", 5, {30, 50, 200}},  {"gloves", 6, {30, 100, 200}},
+    {"height", 8, {30, 50, 200}},       {"wheel", 9, {30, 100, 200}},  {"ball", 10, {30, 75, 200}},
+    {"throwing", 11, {30, 50, 200}},    {"ferris", 13, {30, 75, 200}}, {"abyss", 15, {30, 120, 200}, 30},
     {"platforms", 22, {200, 250, 300}}, {"drum", 25, {30, 75, 200}},
 };
 
@@ -34,7 +36,8 @@ class FinishTest : public LevelTest {
   /// With the shortest of roads before it.
   void StartBefore(const Finish& finish) {
     std::string levels;
-    for (int level = 1; level <= finish.level + 1; ++level) levels += fmt::format("{}\t0\t{}\n", level, level % 7 ? "apple" : "gem");
+    for (int level = 1; level <= finish.level + 1; ++level)
+      levels += fmt::format("{}\t0\t{}\n", level, level % 7 ? "apple" : "gem");
     Use<Resources>().Override("levels.tsv", levels);
     StartLevel(finish.level);
     ASSERT_EQ(Segment().Name(), fmt::format("Finish-{}", finish.name));
@@ -69,8 +72,9 @@ class FinishTest : public LevelTest {
     if (const auto tag = FindObject("PrizeTag")) return *tag->GetInChildren<WorldText>();
     const auto ball = FindObject("Ball");
     const Vec3 landed = ball ? ball->Position() : HeroPlace();
-    return *std::ranges::min(Segment().GetAllInChildren<WorldText>(), {},
-                             [&](const auto& sign) { return Distance(sign->Owner().Parent()->Position(), landed); });
+    return *std::ranges::min(Segment().GetAllInChildren<WorldText>(), {}, [&](const auto& sign) {
+      return Distance(sign->Owner().Parent()->Position(), landed);
+    });
   }
 
   static bool IsInView(Vec3 place) {
@@ -88,11 +92,11 @@ TEST_P(EveryFinishTest, PaysOnceWhatItShowsAndMoreForBetterPlay) {
     StartBefore(GetParam());
     WalkTo(Line() - 20);
     PlayToTheEnd(static_cast<float>(input) / 2);
-    const int expected = GetParam().rewards[input];
-    EXPECT_EQ(ShownReward().Text(), std::to_string(expected));
+    const int shown = std::stoi(ShownReward().Text());
+    EXPECT_NEAR(shown, GetParam().rewards[input], GetParam().giveOrTake);
     EXPECT_TRUE(IsInView(ShownReward().Owner().Position()));
     EXPECT_TRUE(IsInView(HeroPlace()));
-    EXPECT_THAT(Endings(), testing::ElementsAre(expected));
+    EXPECT_THAT(Endings(), testing::ElementsAre(shown));
   }
 }
 
@@ -101,7 +105,11 @@ TEST_P(EveryFinishTest, EndsHoweverTheHeroArrives) {
     float before, length;
     bool spins, keepsHolding;
   };
-  for (const Arrival arrival : {Arrival{4, 6, false, false}, {4, 69, false, false}, {60, 69, false, true}, {4, 14, true, false}, {22, 60, true, false}}) {
+  for (const Arrival arrival : {Arrival{4, 6, false, false},
+                                {4, 69, false, false},
+                                {60, 69, false, true},
+                                {4, 14, true, false},
+                                {22, 60, true, false}}) {
     SCOPED_TRACE(testing::Message() << arrival.length << " from " << arrival.before << " before the line");
     StartBefore(GetParam());
     WalkTo(Line() - arrival.before);
@@ -115,7 +123,8 @@ TEST_P(EveryFinishTest, EndsHoweverTheHeroArrives) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryFinishTest, testing::ValuesIn(Finishes), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, EveryFinishTest, testing::ValuesIn(Finishes),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(FinishTest, AStrikeThatPassesNoBoxOpensTheLowest) {
   StartBefore(Finishes[0]);
@@ -134,12 +143,15 @@ TEST_F(FinishTest, EachComesByLevelFiftyAndNoneTwiceInARow) {
     EXPECT_NE(name, builder->FinishFor(level - 1).name) << level;
     if (level <= 50) seen.insert(name);
   }
-  for (const SegmentTemplate& finish : builder->_baseFinishBlock) EXPECT_TRUE(seen.contains(finish.name)) << finish.name;
+  for (const SegmentTemplate& finish : builder->_baseFinishBlock)
+    EXPECT_TRUE(seen.contains(finish.name)) << finish.name;
 }
 
 TEST(FinishSounds, NeitherClipNorClick) {
   using namespace sounds;
-  for (const AudioClip& clip : {AimStop, Hop, Fling, PrizePassed, ChestBursts, MalletStrike, Splash, LiftOff, ParachuteOpens, Winch, LongFall, GloveSwish, KnockOut, DrumBeat, CabinCrash, BallKick, WheelPull}) {
+  for (const AudioClip& clip :
+       {AimStop, Hop, Fling, PrizePassed, ChestBursts, MalletStrike, Splash, LiftOff, ParachuteOpens, Winch,
+        LongFall, GloveSwish, KnockOut, DrumBeat, CabinCrash, BallKick, WheelPull}) {
     ExpectClean(clip);
   }
 }

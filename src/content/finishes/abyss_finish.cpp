@@ -8,15 +8,17 @@
 namespace dorvane::content {
 namespace {
 
-constexpr float Width = 100, Depth = 132, FallGravity = 34;
+constexpr float Width = 100, Depth = 132;
+/// Thick air: they sink at a pace that can be followed, and nearly straight down from where they tipped over.
+constexpr float AirDrag = 2;
 constexpr float FirstRow = 20, RowSpacing = 22, RingRadius = 7;
-constexpr int Rows = 5, StartingAward = 20;
+constexpr int Rows = 5, StartingAward = 25;
 struct Column {
   float x;
   RewardBlock ring;
 };
 constexpr std::array<Column, 3> Columns{
-    {{9, {2, theme::Diamond}}, {29, {10, theme::Pink}}, {49, {25, theme::Gold}}}};
+    {{9, {1, theme::Diamond}}, {29, {10, theme::Pink}}, {51, {25, theme::Gold}}}};
 
 /// The middle of the blade while the hero whirls round on it, and then the hero.
 class FallFocus : public Component {
@@ -43,7 +45,9 @@ void Chasm(MeshBuilder& m) {
       crystal({x + random.Range(-5.f, 5.f), random.Range(-Depth, top - 10), front + 1}, -45);
     crystal({x, -Depth, front - 5}, 0);
   }
-  m.Box({Width + 90, 20, 90}, Deep.Lighter(0.15f)).On({Width / 2 + 15, -Depth - 20, -15});
+  m.Box({Width + 200, 20, 190}, High).On({Width / 2, -Depth - 20, -60});
+  for (int i = 0; i < 26; ++i)
+    crystal({random.Range(-40.f, Width), -Depth - 1, random.Range(-62.f, -30.f)}, 0);
   for (float x = 12; x < Width; x += 19) {
     m.Dome(random.Range(4.f, 7.f), theme::Gold, 7)
         .Scaled({1, 0.55f, 1})
@@ -87,7 +91,11 @@ void BuildAbyssFinish(Object& finish) {
   PrizeTag& tag = AddPrizeTag(finish);
   rules.awardRaised.Bind(tag, &PrizeTag::Show);
   rules.entered.Bind(tag, &PrizeTag::Show, StartingAward);
-  rules.entered.Bind(abyss, cue::SetGravity, FallGravity);
+  rules.entered.Bind(abyss, [](Object&) {
+    auto& blade = Control::Instance->StickParent->Require<Body>();
+    blade.drag = Control::Instance->Owner().Require<Body>().drag = AirDrag;
+    blade.angularDrag = 0;
+  });
   rules.entered.Bind(abyss, cue::SoundAt, sounds::LongFall);
   rules.entered.Bind(finish.AddChild("FallFocus").Add<FallFocus>(), [](FallFocus& focus) {
     CamMove::Instance->SetTarget(focus.Owner());

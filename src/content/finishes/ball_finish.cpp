@@ -52,7 +52,7 @@ std::vector<Vec3> FlightTo(Vec3 hoop) {
 }
 
 void AddHoop(Object& hoop, GoversFinish& area, const RewardBlock& prize) {
-  AddModel(hoop, "Hoop", Hoop, Tinted(prize.color));
+  AddModel(hoop, "Hoop", Hoop, MakeMaterial({.tint = prize.color, .emission = prize.color * 0.3f}));
   AddSign(hoop, std::to_string(prize.reward), 5, {0, 0, -3});
   hoop.SetLayer(layer::Sensor).Add<SphereCollider>(0.5f).SetTrigger();
   hoop.Add<Animator>(
@@ -82,7 +82,7 @@ void Kick(Object& finish, float power) {
 
 void BuildBallFinish(Object& finish) {
   BeginFinish(finish, StandFoot.x + 20, StandFoot.x + 14);
-  cue::SetView({{0, 8, 0}, 160, 56, 12});
+  cue::SetView({{0, 2, 0}, 165, 58, 12});
   AddModel(finish, "Penalty spot", [](MeshBuilder& m) {
     m.Cylinder(4.4f, 0.2f, White, 16);
   }).SetLocalPosition({BallSpot.x, 0, 0});

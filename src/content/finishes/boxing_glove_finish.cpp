@@ -1,5 +1,5 @@
-// A gauntlet of boxing gloves. Each covers a lane of the road, and the further the hero gets before one of
-// them catches him, the more it pays.
+// A gauntlet of boxing gloves. Each covers a lane of the road and has a reward of its own. The best is far,
+// but not the farthest: a full hold overshoots.
 #include "content/finishes/finish_props.h"
 #include "game/finishes/boxing_glove.h"
 #include "game/hero/cam_move.h"
@@ -8,7 +8,9 @@
 namespace dorvane::content {
 namespace {
 
-constexpr float Lane = 13, RingLength = Lane * Prizes.size();
+/// As places in `Prizes`.
+constexpr std::array<std::size_t, 6> Lanes{0, 1, 3, 4, 5, 2};
+constexpr float Lane = 13, RingLength = Lane * Lanes.size();
 /// From the middle of the road: the glove at rest, and the box that it springs from.
 constexpr float GloveZ = 15, BoxZ = 24, GloveHeight = 5, Reach = 6.8f;
 
@@ -98,7 +100,8 @@ void BuildBoxingGloveFinish(Object& finish) {
   AddApproach(finish).Add<HeroZone>().entered.Bind(*CamMove::Instance, &CamMove::SetDrumCameraPosition);
   PrizeTag& tag = AddPrizeTag(finish);
   float x = RunUp - Lane / 2;
-  for (const RewardBlock& prize : Prizes) {
+  for (const std::size_t rung : Lanes) {
+    const RewardBlock& prize = Prizes[rung];
     AddGlove(finish.AddChild("Lane", {x += Lane, 0, 0}), prize)
         .knockedOut.Bind(tag, &PrizeTag::Show, prize.reward);
   }

@@ -25,7 +25,7 @@ void FreeHero(Object&);
 void DisarmFailZone(Object&);
 /// A throw's force is fixed, so the blade's mass is what fits its range to a field.
 void WeighBlade(Object&, float mass);
-/// Less of it makes a flight or a fall last long enough to be enjoyed. The next level restores it.
+/// Less of it makes a flight last long enough to be enjoyed. The next level restores it.
 void SetGravity(Object&, float pull);
 
 }  // namespace dorvane::content::cue

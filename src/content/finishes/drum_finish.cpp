@@ -7,6 +7,7 @@ namespace dorvane::content {
 namespace {
 
 constexpr float Radius = 37, Height = 22, BullsEye = 6, SecondsPerTurn = 14;
+/// As places in `Prizes`. The best of all is the bull's-eye.
 constexpr std::array<std::size_t, 8> Sectors{4, 0, 3, 1, 2, 0, 3, 1};
 constexpr float SectorAngle = 360.0f / Sectors.size();
 

@@ -13,9 +13,11 @@ constexpr Vec3 Axle{StandX + 66, 20, 0};
 /// Where, anticlockwise from +x, a cabin must be at the tap for the blade to meet it first.
 constexpr float SightAngle = 150;
 constexpr float FrameZ = 5.5f;
+/// As places in `Prizes`, the jackpot first.
+constexpr std::array<std::size_t, 8> Cabins{5, 0, 3, 1, 4, 0, 2, 1};
 
 void Frame(MeshBuilder& m) {
-  const int spokes = static_cast<int>(WheelOfPrizes.size());
+  const int spokes = static_cast<int>(Cabins.size());
   m.Torus(Radius, 0.7f, White, 24, 4).Turned({90, 0, 0});
   m.Torus(Radius * 0.45f, 0.5f, theme::Pink, 16, 4).Turned({90, 0, 0});
   m.Rod(Vec3{0}, {Radius, 0, 0}, 0.5f, White, 4).Around(spokes, Axis::Z);
@@ -28,9 +30,7 @@ void Hub(MeshBuilder& m) {
 }
 
 void Legs(MeshBuilder& m) {
-  m.Rod({0, 0, FrameZ + 2}, {17, Foot - Axle.y, FrameZ + 2}, 1.3f, theme::Neutral)
-      .Mirrored(Axis::X)
-      .Mirrored(Axis::Z);
+  m.Rod({0, 0, FrameZ + 2}, {17, Foot - Axle.y, FrameZ + 2}, 1.5f, Steel).Mirrored(Axis::X);
 }
 
 Body& Loose(Object& part) { return part.Add<Body>(10).SetKinematic(true); }
@@ -47,7 +47,7 @@ FerrisWheelBox& AddCabin(Object& cabin, const RewardBlock& prize) {
   box._boxParts = {AddModel(cabin, "Cabin tub", tub, Tinted(prize.color)),
                    AddModel(cabin, "Cabin roof", roof, Tinted(prize.color))};
   for (const auto& part : box._boxParts) Loose(*part);
-  AddSign(*box._boxParts.front(), std::to_string(prize.reward), 5.6f, {-6, 0, -10});
+  AddSign(*box._boxParts.front(), std::to_string(prize.reward), 5.6f, {-6, 1, -12});
 
   box._particle = AddParticles(cabin, "Splinters", DustPuff());
   box._particle2 = AddParticles(cabin, "Confetti", Confetti());
@@ -78,10 +78,10 @@ std::vector<Handle<FerrisWheelBox>> AddWheel(Object& axle) {
   Object& wheel = axle.AddChild("Wheel");
   Clip turning = Clip().Spin("", {0, 0, 360}, SecondsPerTurn).Looping();
   std::vector<Handle<FerrisWheelBox>> boxes;
-  for (std::size_t i = 0; i < WheelOfPrizes.size(); ++i) {
+  for (std::size_t i = 0; i < Cabins.size(); ++i) {
     const std::string name = "Cabin" + std::to_string(i);
-    const Vec3 place = Euler(0, 0, 360.0f * i / WheelOfPrizes.size()) * axis::Right * Radius;
-    boxes.push_back(AddCabin(wheel.AddChild(name, place), Prizes[WheelOfPrizes[i]]));
+    const Vec3 place = Euler(0, 0, 360.0f * i / Cabins.size()) * axis::Right * Radius;
+    boxes.push_back(AddCabin(wheel.AddChild(name, place), Prizes[Cabins[i]]));
     turning.Spin(name, {0, 0, -360}, SecondsPerTurn);
   }
   auto& animator = wheel.Add<Animator>(turning, AnimationTime::PhysicsStep);
@@ -102,7 +102,7 @@ std::vector<Handle<FerrisWheelBox>> AddWheel(Object& axle) {
 void BuildFerrisWheelFinish(Object& finish) {
   constexpr float Length = 110;
   BeginFinish(finish, RunUp + Length);
-  cue::SetView({{36, 14, 0}, 175, 45, 10});
+  cue::SetView({{42, 12, 0}, 190, 36, 8});
   Object& axle = AddModel(finish, "Ferris legs", Legs).SetLocalPosition(Axle);
   Object& fairground = finish.AddChild("Fairground", {RunUp, Foot, 0});
   BuildIsland(fairground, Length);
@@ -119,11 +119,11 @@ void BuildFerrisWheelFinish(Object& finish) {
   rules.thrown.Bind(finish, cue::SoundAt, sounds::Fling);
 
   Object& sight = axle.AddChild("Sight", Euler(0, 0, SightAngle) * axis::Right * Radius).SetActive(false);
-  Object& ring = sight.AddChild("Ring", {-9, 0, -12});
+  Object& ring = sight.AddChild("Ring", {-9, 1, -15});
   ring.Add<SpriteRenderer>(LoadSprite("icons/ring.svg"), Vec2{19}).facesCamera = true;
   ring.Require<SpriteRenderer>().color = theme::Stop;
   ring.Add<Animator>(Clip().Scale("", {{0, 1}, {0.4f, 1.12f}, {0.8f, 1}}).Looping());
-  AddHandHint(sight, {-20, -10, -16}, 0.02f).SetActive(true);
+  AddHandHint(sight, {-24, -17, -16}, 0.02f).SetActive(true);
   rules.ready.Bind(sight, &Object::SetActive, true);
   rules.thrown.Bind(sight, &Object::SetActive, false);
 

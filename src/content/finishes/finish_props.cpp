@@ -48,7 +48,7 @@ void PrizeTag::Show(int reward) {
 
 void PrizeTag::OnLateFrame() {
   // Well towards the camera, so that nothing hides it.
-  constexpr Vec3 Offset{0, 11, -24};
+  constexpr Vec3 Offset{0, 12.5f, -24};
   const Object& camera = Camera::Main()->Owner();
   const Vec3 hero = Control::Instance->Owner().Position();
   Owner().SetRotation(camera.Rotation());
@@ -58,9 +58,11 @@ void PrizeTag::OnLateFrame() {
 PrizeTag& AddPrizeTag(Object& finish) {
   Object& object = finish.AddChild("PrizeTag").SetActive(false);
   Object& face = object.AddChild("Face");
-  face.AddChild("Icon", {-7.2f, 0, 0}).Add<SpriteRenderer>(LoadSprite("icons/diamond.svg"), Vec2{5.6f});
+  face.AddChild("Plate", {0, 0, 0.5f})
+      .Add<SpriteRenderer>(LoadSprite("pictures/prize_tag.svg"), Vec2{18, 7.2f});
+  face.AddChild("Icon", {-5.3f, 0, 0}).Add<SpriteRenderer>(LoadSprite("icons/diamond.svg"), Vec2{4.8f});
   auto& tag = object.Add<PrizeTag>();
-  tag.text = AddSign(face, "", 6.2f, {2, 0, 0});
+  tag.text = AddSign(face, "", 5, {2.3f, 0, 0});
   tag.text->SetColor(theme::Gold);
   object.Add<Animator>(Clip().Scale("Face", {{0, 0.6f}, {0.1f, 1.35f, Ease::Out}, {0.3f, 1}}));
   return tag;

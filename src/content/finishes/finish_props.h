@@ -22,8 +22,6 @@ inline constexpr std::array<RewardBlock, 6> Prizes{{{30, theme::Neutral},
                                                     {100, theme::Special},
                                                     {150, theme::Pink},
                                                     {200, theme::Gold}}};
-/// Round a wheel, as places in `Prizes`: the best ones lie between poor ones.
-inline constexpr std::array<std::size_t, 8> WheelOfPrizes{5, 0, 3, 1, 4, 0, 2, 1};
 
 inline constexpr Color Steel = Rgb(0xb9c6e8);
 inline constexpr Color Cream = Rgb(0xfff3d6);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float TowerX = RunUp + 44;
 /// The slider is the lift's roof, which knocks the blocks away before the hero reaches them.
-constexpr float LiftHeight = 13;
+constexpr float LiftHeight = 17.4f;
 constexpr float FirstChest = 15, ChestSpacing = 14, TowerHeight = 106;
 constexpr float MalletReach = 20, StrikeTime = 0.3f;
 
@@ -74,7 +74,7 @@ Animator& AddMallet(Object& tower) {
 
 void AddLooseBlocks(Object& tower, SledgehammerFinish& rules) {
   constexpr float Side = 3.5f;
-  for (float y = LiftHeight + 6; y < TowerHeight - Side; y += Side) {
+  for (float y = LiftHeight + 4; y < TowerHeight - Side; y += Side) {
     const auto rung = static_cast<std::size_t>(std::max(y - FirstChest - 6, 0.0f) / ChestSpacing);
     const MaterialPtr paint = Tinted(Prizes[std::min(rung, Prizes.size() - 1)].color.Lighter(0.25f));
     for (const float x : {-Side / 2, Side / 2}) {
@@ -102,7 +102,7 @@ SledgehammerFinishBox& AddBox(Object& tower, const RewardBlock& prize, float hei
 
 void BuildSledgehammerFinish(Object& finish) {
   BeginFinish(finish, TowerX + 40, TowerX + 30);
-  cue::SetView({{-4, 26, 0}, 160, 32, 10});
+  cue::SetView({{-7, 30, 0}, 175, 32, 10});
   Object& tower = finish.AddChild("Tower", {TowerX, 0, 0});
   AddModel(tower, "Strength tower", Tower);
 

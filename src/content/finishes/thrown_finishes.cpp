@@ -8,7 +8,7 @@
 namespace dorvane::content {
 namespace {
 
-constexpr float BlockLength = 80, LastBlockLength = 200, BlockHeight = 13, FieldWidth = 34;
+constexpr float BlockLength = 80, LastBlockLength = 240, BlockHeight = 13, FieldWidth = 34;
 constexpr float FieldLength = BlockLength * (Prizes.size() - 1) + LastBlockLength;
 
 void Balloon(MeshBuilder& m) {
@@ -39,7 +39,7 @@ void AddFieldBlock(ThrowingForceFinish& field, const RewardBlock& prize, float x
   block._rewardText->Owner().SetLocalPosition({0, -BlockHeight / 2, -0.2f});
   field._simpleFinishes.push_back(block);
 
-  Object& middle = field.Owner().AddChild("Middle", {x + length * 0.485f, 0, 0});
+  Object& middle = field.Owner().AddChild("Middle", {x + length / 2, 0, 0});
   Object& balloon =
       AddModel(middle, "Prize balloon", Balloon, Tinted(prize.color)).SetLocalPosition({22, 0, 14});
   balloon.Add<Animator>(Clip().Sway("", {2, 0, 4}, 3).Looping()).startTime = x / 100;
@@ -164,7 +164,7 @@ void BuildThrowingFinish(Object& finish) {
   machine._finishStartBlock = deck.Child("Ground");
   machine.loading.Bind(bow, cue::SoundAt, sounds::Winch);
   machine.loading.Bind(*CamMove::Instance, &CamMove::SetDrumCameraPosition);
-  machine.throwing.Bind(finish, cue::WeighBlade, 90.f);
+  machine.throwing.Bind(finish, cue::WeighBlade, 85.f);
   machine.throwing.Bind(bowString, &Animator::SetTrigger, std::string("Loose"));
   AddField(finish, FieldStart, machine.throwing);
 

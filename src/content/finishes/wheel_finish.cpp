@@ -11,15 +11,17 @@ namespace {
 
 constexpr float Radius = 29, PullRadius = 43, FaceZ = 4;
 constexpr Vec3 Centre{RunUp + PullRadius + 1, 4, 0};
-constexpr float SectorAngle = 360.0f / WheelOfPrizes.size();
+/// As places in `Prizes`. The best lie between poor ones.
+constexpr std::array<std::size_t, 8> Sectors{5, 0, 3, 1, 5, 0, 4, 2};
+constexpr float SectorAngle = 360.0f / Sectors.size();
 
 void Disc(MeshBuilder& m) {
-  for (std::size_t i = 0; i < WheelOfPrizes.size(); ++i) {
-    m.Extrude(ArcOutline(Radius, 4, -SectorAngle / 2, SectorAngle / 2, 3), 3, Prizes[WheelOfPrizes[i]].color)
+  for (std::size_t i = 0; i < Sectors.size(); ++i) {
+    m.Extrude(ArcOutline(Radius, 4, -SectorAngle / 2, SectorAngle / 2, 3), 3, Prizes[Sectors[i]].color)
         .Turned({0, 0, SectorAngle * i})
         .At({0, 0, FaceZ});
   }
-  const int count = static_cast<int>(WheelOfPrizes.size());
+  const int count = static_cast<int>(Sectors.size());
   m.Box({Radius, 0.8f, 3.6f}, White)
       .At({Radius / 2, 0, FaceZ})
       .Turned({0, 0, SectorAngle / 2})
@@ -58,8 +60,8 @@ void AddSector(Object& sector, const RewardBlock& prize) {
 
 void BuildWheelFinish(Object& finish) {
   BeginFinish(finish, Centre.x + Radius);
-  cue::SetView({{36, 6, 0}, 175, 36, 10});
-  AddApproach(finish).Add<HeroZone>().entered.Bind(finish.AddChild("Focus", {RunUp - 12, 0, 0}), cue::Watch);
+  cue::SetView({{34, 6, 0}, 180, 38, 10});
+  AddApproach(finish).Add<HeroZone>().entered.Bind(*CamMove::Instance, &CamMove::SetDrumCameraPosition);
   AddModel(finish, "Wheel post", [](MeshBuilder& m) {
     m.Box({9, CliffHeight, 5}, theme::Neutral).On({0, -CliffHeight, FaceZ + 5});
   }).SetLocalPosition(Centre);
@@ -70,9 +72,8 @@ void BuildWheelFinish(Object& finish) {
   AddModel(wheel, "Fortune disc", Disc).Require<MeshRenderer>().castsShadows = false;
   AddModel(wheel, "Magnet", Magnet);
   Object& rim = wheel.AddChild("Sectors");
-  for (std::size_t i = 0; i < WheelOfPrizes.size(); ++i) {
-    AddSector(rim.AddChild("Sector").SetLocalRotation(Euler(0, 0, SectorAngle * i)),
-              Prizes[WheelOfPrizes[i]]);
+  for (std::size_t i = 0; i < Sectors.size(); ++i) {
+    AddSector(rim.AddChild("Sector").SetLocalRotation(Euler(0, 0, SectorAngle * i)), Prizes[Sectors[i]]);
   }
 
   wheel.Add<PlayerFixPositionMono>();
@@ -85,6 +86,10 @@ void BuildWheelFinish(Object& finish) {
   // He floats, so that the pull takes him straight to the hub from any side.
   rules.pulling.Bind(wheel, cue::FreeHero);
   rules.pulling.Bind(wheel, cue::Cheer);
+  rules.pulling.Bind(finish.AddChild("Focus", Centre), [](Object& focus) {
+    cue::SetView({Vec3{0}, 135, 30, 8});
+    cue::Watch(focus);
+  });
   rules.pulling.Bind(wheel, [](Object&) {
     auto& body = Control::Instance->Owner().Require<Body>();
     body.useGravity = false;

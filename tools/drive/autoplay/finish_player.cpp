@@ -45,7 +45,7 @@ Plan PlanForGloves(float ambition) {
   const auto glove = Choose(FindComponents<BoxingGlove>(), ambition, &BoxingGlove::_reward);
   const float distance = DistanceTo(glove->Owner());
   if (distance < Shortest) return {};
-  // From the line it is one swing to all but the last.
+  // He waits outside the ring, where no glove reaches, until it is one swing away.
   return BladeFor(distance > Longest() && DistanceToLine() > Shortest * 2 ? DistanceToLine() - 3 : distance);
 }
 
@@ -53,16 +53,22 @@ Plan PlanForDrum(const DrumSkin& drum, float ambition) {
   constexpr float DegreesASecond = 26, NearSide = 24;
   if (ambition == 1) return BladeFor(DistanceTo(drum.Owner()));
   const float length = BladeFor(DistanceTo(drum.Owner()) - NearSide);
-  const Vec3 offset = Choose(drum.sectors, ambition, &DrumSkin::Prize::reward).mark->Position() - drum.Owner().Position();
-  return WillFace(offset, {0, DegreesASecond * SwingSeconds(length), 0}, -axis::Right) ? Plan(length) : Plan();
+  const Vec3 offset =
+      Choose(drum.sectors, ambition, &DrumSkin::Prize::reward).mark->Position() - drum.Owner().Position();
+  return WillFace(offset, {0, DegreesASecond * SwingSeconds(length), 0}, -axis::Right) ? Plan(length)
+                                                                                       : Plan();
 }
 
-Plan PlanForWheel(const Object& wheel, float ambition) {
+Plan PlanForWheel(float ambition) {
   constexpr float PullSeconds = 0.7f, DegreesASecond = WheelFinishImpl::DegreesPerStep / Clock::StepLength;
   const float length = BladeFor(DistanceToLine() + 3);
-  const Object& sector = Choose(FindComponents<WheelFinishPlatform>(), ambition, &WheelFinishPlatform::reward)->Owner();
+  const auto sectors = FindComponents<WheelFinishPlatform>();
+  const int wanted = Choose(sectors, ambition, &WheelFinishPlatform::reward)->reward;
   const Vec3 turn{0, 0, DegreesASecond * (SwingSeconds(length) + PullSeconds)};
-  return WillFace(sector.Right(), turn, -wheel.Parent()->Right()) ? Plan(length) : Plan();
+  for (const auto& sector : sectors) {
+    if (sector->reward == wanted && WillFace(sector->Owner().Right(), turn, -axis::Right)) return length;
+  }
+  return {};
 }
 
 Plan PlanForPlatforms(const MovingPlatform& lagoon, float ambition) {
@@ -98,7 +104,7 @@ std::optional<float> FinishPlayer::PlanSwing() const {
   if (FindComponent<BoxingGlove>()) return PlanForGloves(ambition);
   if (FindComponent<AbyssFinish>()) return PlanForAbyss(ambition);
   if (const auto drum = FindComponent<DrumSkin>()) return PlanForDrum(*drum, ambition);
-  if (const auto wheel = FindComponent<WheelFinishMono>()) return PlanForWheel(wheel->Owner(), ambition);
+  if (FindComponent<WheelFinishMono>()) return PlanForWheel(ambition);
   if (const auto lagoon = FindComponent<MovingPlatform>()) return PlanForPlatforms(*lagoon, ambition);
   // The rest take him over once he is across the line, or ask for one more blade there.
   constexpr float PastTheLine = 8, LastBlade = 24;
