@@ -33,11 +33,10 @@ constexpr Finish Finishes[] = {
 
 class FinishTest : public LevelTest {
  protected:
-  /// With the shortest of roads before it.
-  void StartBefore(const Finish& finish) {
+  void StartBefore(const Finish& finish, std::string_view road = "apple") {
     std::string levels;
     for (int level = 1; level <= finish.level + 1; ++level)
-      levels += fmt::format("{}\t0\t{}\n", level, level % 7 ? "apple" : "gem");
+      levels += fmt::format("{}\t0\t{}\n", level, level % 7 ? road : "gem");
     Use<Resources>().Override("levels.tsv", levels);
     StartLevel(finish.level);
     ASSERT_EQ(Segment().Name(), fmt::format("Finish-{}", finish.name));
@@ -111,7 +110,10 @@ TEST_P(EveryFinishTest, EndsHoweverTheHeroArrives) {
                                 {4, 14, true, false},
                                 {22, 60, true, false}}) {
     SCOPED_TRACE(testing::Message() << arrival.length << " from " << arrival.before << " before the line");
-    StartBefore(GetParam());
+    // As low as a road goes, with the fail zone close below.
+    StartBefore(GetParam(), "down\tdown\tdown\tdown\tapple\tapple\tapple");
+    for (drive::Autoplayer player(Player()); Hero().FloorY() > -23 && !Hero().HasFailed();) player.Act();
+    WaitUntilSettled();
     WalkTo(Line() - arrival.before);
     Swing(arrival.length);
     Wait(0.1);
