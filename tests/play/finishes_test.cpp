@@ -44,11 +44,13 @@ class FinishTest : public LevelTest {
   static Object& Segment() { return FindComponent<MapBuilder>()->FinishBlock->Owner(); }
   static float Line() { return Segment().Position().x + content::RunUp; }
 
+  static bool HasEnded() { return FindComponent<GameManager>()->IsWon() || Hero().HasFailed(); }
+
   void PlayToTheEnd(float ambition) {
     drive::Autoplayer player(Player());
     player.SetAmbition(ambition);
     const double deadline = Use<Clock>().Time() + 60;
-    while (!FindComponent<GameManager>()->IsWon() && !Hero().HasFailed()) {
+    while (!HasEnded()) {
       ASSERT_LT(Use<Clock>().Time(), deadline) << "The level does not end";
       player.Act();
     }
@@ -122,6 +124,21 @@ TEST_P(EveryFinishTest, EndsHoweverTheHeroArrives) {
     PlayToTheEnd(0);
     EXPECT_THAT(Endings(), testing::ElementsAre(testing::Gt(0)));
     Relaunch();
+  }
+}
+
+TEST_P(EveryFinishTest, EndsOnceUnderRandomTouches) {
+  for (int seed = 0; seed < 2; ++seed, Relaunch()) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    StartBefore(GetParam());
+    Random random(static_cast<std::uint64_t>(seed));
+    WalkTo(Line() - random.Range(4.f, 60.f));
+    for (int touches = 0; !HasEnded(); ++touches) {
+      ASSERT_LT(touches, 100) << "The level does not end";
+      Hold(random.Range(0, 3) == 0 ? 0.04f : random.Range(0.1f, 1.5f));
+      Wait(random.Range(0, 3) == 0 ? 0.1f : random.Range(0.2f, 2.f));
+    }
+    EXPECT_THAT(Endings(), testing::SizeIs(1));
   }
 }
 

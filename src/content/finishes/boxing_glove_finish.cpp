@@ -65,7 +65,7 @@ Clip Thrust(float distance, float hold) {
 BoxingGlove& AddGlove(Object& lane, const RewardBlock& prize) {
   AddModel(lane, "Glove lane", LaneAndBox, Tinted(prize.color)).Require<MeshRenderer>().receivesShadows =
       true;
-  AddSign(lane, std::to_string(prize.reward), 5.6f, {0, 16, BoxZ});
+  AddSign(lane, std::to_string(prize.reward), 4.8f, {0, 15.5f, BoxZ});
   AddModel(lane, "Glove spring", Spring)
       .SetLocalPosition({0, GloveHeight, BoxZ})
       .SetLocalScale({1, 1, BoxZ - GloveZ - 5});
@@ -96,7 +96,7 @@ BoxingGlove& AddGlove(Object& lane, const RewardBlock& prize) {
 
 void BuildBoxingGloveFinish(Object& finish) {
   BeginFinish(finish, RunUp + RingLength + 4, RunUp + RingLength + 4);
-  cue::SetView({{24, 8, 0}, 135, 48, 24});
+  cue::SetView({{27, 8, 0}, 145, 42, 26});
   AddApproach(finish).Add<HeroZone>().entered.Bind(*CamMove::Instance, &CamMove::SetDrumCameraPosition);
   PrizeTag& tag = AddPrizeTag(finish);
   float x = RunUp - Lane / 2;

@@ -102,7 +102,7 @@ std::vector<Handle<FerrisWheelBox>> AddWheel(Object& axle) {
 void BuildFerrisWheelFinish(Object& finish) {
   constexpr float Length = 110;
   BeginFinish(finish, RunUp + Length);
-  cue::SetView({{42, 12, 0}, 190, 36, 8});
+  cue::SetView({{41, 12, 0}, 196, 37, 8});
   Object& axle = AddModel(finish, "Ferris legs", Legs).SetLocalPosition(Axle);
   Object& fairground = finish.AddChild("Fairground", {RunUp, Foot, 0});
   BuildIsland(fairground, Length);

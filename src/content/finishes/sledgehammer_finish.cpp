@@ -90,11 +90,17 @@ SledgehammerFinishBox& AddBox(Object& tower, const RewardBlock& prize, float hei
   BuildChest(chest);
   auto& box = chest.Add<SledgehammerFinishBox>();
   box._reward = prize.reward;
-  box._rewardText = {AddSign(chest, "", 7, {12, 4, -6})};
+  box._rewardText = {AddSign(chest, "", 7, {13.5f, 4, -7})};
   box._diamondPref = BuildLooseDiamond;
   box._diamondObjectCount = 8 + prize.reward / 15;
   box._openParticle = {AddParticles(chest, "Sparks", Sparks(prize.color), {0, 4, -4})};
   box.passed.Bind(chest, cue::SoundAt, sounds::PrizePassed);
+  WorldText& sign = *box._rewardText.front();
+  const Clip swell = Clip().Scale("", {{0, 1}, {0.4f, 1.45f, Ease::OutBack}});
+  box.chosen.Bind(sign.Owner().Add<Animator>(StateMachine().On("Win", swell)), &Animator::SetTrigger,
+                  std::string("Win"));
+  box.chosen.Bind(sign, &WorldText::SetColor, theme::Gold);
+  box.chosen.Bind(AddParticles(chest, "Confetti", Confetti(), {0, 4, -4}), &ParticleSystem::Play);
   return box;
 }
 

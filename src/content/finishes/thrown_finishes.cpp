@@ -148,7 +148,7 @@ void BuildThrowingFinish(Object& finish) {
   constexpr float FieldStart = RunUp + DeckLength;
   constexpr Vec3 Breech{RunUp + 4, BowHeight, 0};
   BeginFinish(finish, FieldStart + FieldLength);
-  cue::SetView({{18, 12, 0}, 165, 50, 18});
+  cue::SetView({{16, 24, 0}, 185, 50, 18});
   Object& deck = finish.AddChild("Deck", {RunUp, 0, 0});
   BuildIsland(deck, DeckLength);
   Object& bow = AddModel(finish, "Crossbow", Crossbow).SetLocalPosition(Breech);

@@ -33,6 +33,7 @@ void SledgehammerFinishBox::Open() {
 
 Routine SledgehammerFinishBox::Opening() {
   Owner().Require<Animator>().SetEnabled(true);
+  chosen.Raise();
   co_await Seconds(0.3);
   IntDiamonds();
   co_await Seconds(1.5);

@@ -25,7 +25,7 @@ class SledgehammerFinishBox : public Component {
   /// The slider has passed it.
   bool Lefted = false;
   bool opened = false;
-  Event<> passed;
+  Event<> passed, chosen;
 
  private:
   void OnStart() override;
