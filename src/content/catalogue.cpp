@@ -2,6 +2,7 @@
 
 #include "content/wardrobe/product_models.h"
 #include "engine/storage/resources.h"
+#include "game/shop/booth/booth_decorations.h"
 #include "game/shop/cost_ladders.h"
 #include "game/shop/look/blade_look.h"
 #include "game/shop/look/hero_look.h"
@@ -80,7 +81,11 @@ void DressHeroFrom(ProductsContainer& catalogue) {
     if (type == Types::HeadsId) selected.Bind(wearer, &Wearer::UpdatePlayerHeadComponent, index);
     if (type == Types::BodiesId) selected.Bind(wearer, &Wearer::UpdatePlayerBodyComponent, index);
     if (type == Types::SkinId) selected.Bind(wearer, &Wearer::UpdatePlayerExclusiveComponent, index);
-    if (type == Types::BladesId) selected.Bind(wielder, &ProductScinSeter::SetScin, index + 1);
+    if (type != Types::BladesId) continue;
+    selected.Bind(wielder, &ProductScinSeter::SetScin, index + 1);
+    selected.Bind(wielder, [index](ProductScinSeter&) {
+      if (const auto booth = FindComponent<NativeShopReceiver>()) booth->UpdateBladeSkin(index);
+    });
   }
 }
 

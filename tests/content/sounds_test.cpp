@@ -1,5 +1,6 @@
 #include "content/sounds/effects.h"
 #include "content/sounds/music.h"
+#include "content/sounds/shop_sounds.h"
 #include "content/sounds/stars.h"
 #include "content/sounds/synth.h"
 #include "support/clean_clip.h"
@@ -26,6 +27,8 @@ TEST(Sounds, NoEffectClipsOrClicks) {
                                 DiamondsScatter, DiamondFlight, Countdown, StarReached}) {
     ExpectClean(clip);
   }
+  for (const AudioClip& clip : {ShelfTurned, ProductUnlocked, PutOn, ExclusivePutOn, BladeWon, CaseOpens})
+    ExpectClean(clip);
   for (const AudioClip& clip : Landings) ExpectClean(clip);
   for (const AudioClip& clip : ResultStars) ExpectClean(clip);
   for (const AudioClip& clip : DiamondPickUps) ExpectClean(clip);

@@ -1,4 +1,5 @@
 #include "content/finishes/finishes.h"
+#include "content/shops/booths.h"
 
 namespace dorvane::content {
 
@@ -26,7 +27,8 @@ void SetFinishes(MapBuilder& builder) {
       sledgehammer, growing,  rocket, gloves,      scaling,   finalHeight, wheel,
       ball,         throwing, drum,   ferrisWheel, platforms, abyss};
   builder._advancedFinishBlocks = {platforms, drum, ferrisWheel, abyss};
-  builder.shopSegment1 = builder.shopSegment2 = plain;
+  builder.shopSegment1 = {"Booth-blades", BuildBladeBooth};
+  builder.shopSegment2 = {"Booth-cases", BuildCaseBooth};
 }
 
 }  // namespace dorvane::content

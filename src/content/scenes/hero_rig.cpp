@@ -15,6 +15,7 @@
 #include "game/hero/returning_player_to_game.h"
 #include "game/hero/stick.h"
 #include "game/hero/swing_focus.h"
+#include "game/shop/booth/native_shop_trigger.h"
 #include "game/startup/tools_finder.h"
 
 namespace dorvane::content {
@@ -103,6 +104,19 @@ Clip CameraJolt() {
                           {0.26f, Vec3{0}}});
 }
 
+StateMachine CameraMotion() {
+  // Puts a booth in the upper half of the screen, above its offers.
+  const Vec3 boothView{-15, -33, -22};
+  const When jolt{.trigger = "Drag"};
+  return StateMachine()
+      .State("Drag", CameraJolt())
+      .Go(StateMachine::First, "Drag", jolt)
+      .Go("Drag", "Drag", jolt)
+      .Go("Drag", StateMachine::First)
+      .On(NativeShopTrigger::ShopEnter, Clip().Move("", {{0, Vec3{0}}, {1.8f, boothView}}))
+      .On(NativeShopTrigger::ShopExit, Clip().Move("", {{0, boothView}, {1.5f, Vec3{0}}}));
+}
+
 }  // namespace
 
 Control& AddHero(Scene& scene, ScreenNote& notes) {
@@ -155,7 +169,7 @@ CamMove& AddCameraRig(Scene& scene, Control& hero) {
   Object& eye = rig._camHead->AddChild("Main Camera").SetTag("MainCamera");
   rig._camera = eye.Add<Camera>();
   rig._camera->sensorHeight = 44;
-  eye.Add<Animator>(StateMachine().OnThenBack("Drag", CameraJolt()));
+  eye.Add<Animator>(CameraMotion());
 
   Atmosphere& atmosphere = Use<Stage>().atmosphere = {};
   atmosphere.shadowDistance = Play.range + 10;

@@ -1,6 +1,7 @@
 #include "content/screens/screens_canvas.h"
 
 #include "content/screens/consent_screens.h"
+#include "content/shops/shops.h"
 #include "game/consent/privacy_notice.h"
 #include "game/localization/scene_text_binding.h"
 #include "game/screens/number_texts.h"
@@ -72,9 +73,12 @@ QuillmarScreensManager& BuildScreensCanvas(Scene& scene, Object& gameWrapper, Ob
   AddStartScreen(screens);
   AddGameScreen(screens);
   AddFailScreen(screens);
+  AddBladeStorage(screens);
+  AddBoothScreen(screens);
   AddFinalScreen(screens);
   screens.reusable->SetAsLastSibling();
   // ...and these over it.
+  AddSkinShop(screens);
   AddSettingsScreen(screens);
   AddPrivacyScreen(screens, manager);
   AddPauseScreen(screens);

@@ -6,6 +6,7 @@
 #include "game/screens/number_texts.h"
 #include "game/screens/worlds_progress_bar.h"
 #include "game/shop/look/custom_character_preview.h"
+#include "game/shop/storage/storage_button.h"
 
 namespace dorvane::content {
 namespace {
@@ -13,6 +14,24 @@ namespace {
 constexpr float TileRowY = theme::BannerHeight + 130;
 constexpr float TilePitch = 248;
 constexpr Vec2 MarkSize{70, 38};
+
+/// The blade storage's tile comes on the level before this one.
+constexpr int BladeStorageLevel = 3;
+
+/// Keeps the tiles that are on side by side, in the middle.
+class TileRow : public Component {
+ public:
+  std::vector<Handle<UiRect>> tiles;
+
+ private:
+  void OnLateFrame() override {
+    const auto isOn = [](const Handle<UiRect>& tile) { return tile && tile->Owner().IsActiveSelf(); };
+    float x = -TilePitch * static_cast<float>(std::ranges::count_if(tiles, isOn) - 1) / 2;
+    for (const Handle<UiRect>& tile : tiles) {
+      if (isOn(tile)) tile->SetAnchoredPosition({std::exchange(x, x + TilePitch), TileRowY});
+    }
+  }
+};
 
 /// One level on the sprint bar, with an icon over it when there is something special about the level.
 ui::Node SprintMark(ui::Node bar, std::string name, const std::string& icon = "") {
@@ -82,8 +101,9 @@ void AddStartScreen(const Screens& screens) {
       ui::TileButton(screen, BladeStorageButton, theme::Neutral, &ILocalizedGame::Blades, "blade"),
       ui::TileButton(screen, DailyMissionsButton, theme::Special, &ILocalizedUI::DailyMissions, "missions"),
   };
-  float x = -TilePitch * static_cast<float>(tiles.size() - 1) / 2;
-  for (const ui::Node& tile : tiles) tile.At(anchor::Bottom, {std::exchange(x, x + TilePitch), TileRowY});
+  auto& row = screen->Add<TileRow>();
+  for (const ui::Node& tile : tiles) row.tiles.emplace_back(tile.At(anchor::Bottom, {0, TileRowY}).Frame());
+  screen->Child(BladeStorageButton).Add<ShopStorageButtonSettings>().targetLevel = BladeStorageLevel;
 
   ui::Preset(screen, "MainPreset")
       .Main()

@@ -56,7 +56,7 @@ void ScrollView::OnLateFrame() {
   if (_isDragged) {
     _speed = Lerp(_speed, Offset() - _lastOffset, Following);
   } else {
-    _speed = std::abs(_speed) > StoppingSpeed ? _speed * Coasting : 0;
+    _speed = coasts && std::abs(_speed) > StoppingSpeed ? _speed * Coasting : 0;
     SetOffset(Offset() + _speed);
   }
   _lastOffset = Offset();

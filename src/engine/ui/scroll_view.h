@@ -16,6 +16,8 @@ class ScrollView : public Component, public DragHandler {
   void SetPosition(float position);
 
   Direction direction = Direction::Vertical;
+  /// Whether the content glides on when the finger lets go.
+  bool coasts = true;
   /// A direct child.
   Handle<UiRect> content;
   /// Optional: stretches over the part of its parent that stands for what is in view.

@@ -25,6 +25,20 @@ class ProductCostController : public Component, public ICurrentProductCos {
   std::vector<int> costs;
 };
 
+class IDiamondsToGet {
+ public:
+  virtual ~IDiamondsToGet() = default;
+  virtual int DiamondsToGet(int clicksNumber) const = 0;
+};
+
+/// The diamonds of a prize, by how many came before it.
+class PrizeDiamondsController : public Component, public IDiamondsToGet {
+ public:
+  int DiamondsToGet(int clicksNumber) const override { return Rung(costs, clicksNumber); }
+
+  std::vector<int> costs;
+};
+
 class IDiamondsToGet2 {
  public:
   virtual ~IDiamondsToGet2() = default;

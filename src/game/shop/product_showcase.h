@@ -5,6 +5,9 @@
 
 namespace dorvane {
 
+/// How far the blade shops lift a model above its spawn point.
+inline constexpr float BladeLift = 60;
+
 /// Builds the model below `point`, upright, with `extraScale` added to the product's own scale and `lift` to
 /// its height.
 Object& PlaceProductModel(const Product& product, Object& point, float extraScale, float lift = 0);

@@ -19,6 +19,7 @@ constexpr double RewardedAdvertTime = 3.5;
 /// The first that is in reach is taken.
 constexpr WayOut WaysOut[] = {
     {"Button_AdClose", "Button_AdClose"},
+    {"NativeShopScreen", "Button_ExitStore"},
     {"DailyBonusPopUp", "Button_Claim"},
     {"DailyMissions", "Button_Close"},
     {"RateUs", "Button_NotNow"},

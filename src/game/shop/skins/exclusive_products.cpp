@@ -1,0 +1,52 @@
+#include "game/shop/skins/exclusive_products.h"
+
+#include "engine/storage/preferences.h"
+#include "game/shop/shop_tools.h"
+#include "game/shop/skins/product_cell.h"
+
+namespace dorvane {
+
+void ExclusiveProductModel::CheckAvailableProduct() {
+  const bool isOwned = Owner().Require<ProductModelMonoBehaviour>().GetAvailableProduct();
+  for (const char* name : {RewardButtonName, LockedInfoName}) Owner().Child(name).SetActive(!isOwned);
+}
+
+ProductModelMonoBehaviour& ExclusiveProductRewardButton::Cell() const {
+  return Owner().Parent()->Require<ProductModelMonoBehaviour>();
+}
+
+std::string ExclusiveProductRewardButton::ProductId() const {
+  return std::to_string(Cell().ProductScriptableObject().Id);
+}
+
+int ExclusiveProductRewardButton::RewardCount() const {
+  return Use<Preferences>().GetIndex(GetCurrentProductIdPrefs(), maxRewardCount);
+}
+
+void ExclusiveProductRewardButton::UpdateRewardTextCount() {
+  rewardCountText->SetText(fmt::format("{}/{}", RewardCount(), maxRewardCount));
+}
+
+void ExclusiveProductRewardButton::ShowRewardVideo() {
+  PlayClick();
+  Analytics().GetExclusiveItemClicked(RewardCount() + 1, ProductId());
+  shop::Ads().ShowRewarded("skin", {*this, [this] { GetExclusiveProductCallback(); }});
+}
+
+void ExclusiveProductRewardButton::GetExclusiveProductCallback() {
+  const int count = RewardCount() + 1;
+  const bool isWon = count == maxRewardCount;
+  Use<Preferences>().SetInt(GetCurrentProductIdPrefs(), isWon ? 0 : count);
+  UpdateRewardTextCount();
+  if (!isWon) return;
+  Cell().SetAvailableProduct();
+  Analytics().NewItemApplied(SavedLevel(0), ProductId());
+}
+
+void ContentExclusiveViewMonoBehaviour::OnEnable() {
+  for (int index = 0; index < Owner().ChildCount(); ++index) {
+    Owner().Child(index).Require<ExclusiveProductModel>().ChangeProductName(exclusiveProductNames.at(index));
+  }
+}
+
+}  // namespace dorvane

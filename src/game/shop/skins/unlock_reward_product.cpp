@@ -1,0 +1,117 @@
+#include "game/shop/skins/unlock_reward_product.h"
+
+#include <charconv>
+
+#include "engine/device/device.h"
+#include "engine/storage/preferences.h"
+#include "game/rewards/reward_button.h"
+#include "game/shop/shop_tools.h"
+#include "game/shop/skins/unlock_random_product.h"
+
+namespace dorvane {
+namespace {
+
+using Unlock = UnlockRewardProductMonoBehaviour;
+
+constexpr int UnlocksInARound = 3;
+constexpr std::uint64_t TicksPerMillisecond = 10'000;
+
+std::uint64_t NowInTicks() {
+  constexpr std::uint64_t TicksBefore1970 = 621'355'968'000'000'000;
+  return TicksBefore1970 + Use<Device>().LocalNow().time_since_epoch().count() * TicksPerMillisecond;
+}
+
+int SavedClicks() {
+  return Use<Preferences>().GetIntWithin(Unlock::NumberRewardClicksPrefs, 0, UnlocksInARound, 0);
+}
+
+}  // namespace
+
+std::string CountdownText(double seconds) {
+  const long whole = std::lround(std::max(seconds, 0.0));
+  return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+/// A clock that was set back before the start wraps round, and so ends the wait.
+double UnlockRewardProductPresenterImpl::SecondsLeft() const {
+  const std::uint64_t elapsed =
+      (NowInTicks() - _iUnlockRewardProductView->LastProductOpenData) / TicksPerMillisecond;
+  return _iUnlockRewardProductView->SecondsToWait() - static_cast<double>(elapsed) / 1000;
+}
+
+bool UnlockRewardProductPresenterImpl::OnUnlockRewardButtonReady() {
+  if (SecondsLeft() > 0) return false;
+  _iUnlockRewardProductView->EnableTextTimerButton(false);
+  _iUnlockRewardProductView->ClickCount = 0;
+  Use<Preferences>().SetInt(Unlock::NumberRewardClicksPrefs, 0);
+  return true;
+}
+
+void UnlockRewardProductPresenterImpl::OnUpdate() {
+  OnUnlockRewardButtonReady();
+  _iUnlockRewardProductView->TimerButtonText().SetText(CountdownText(SecondsLeft()));
+}
+
+void UnlockRewardProductPresenterImpl::OnRewardButtonClick() {
+  if (SavedClicks() < UnlocksInARound - 1) return;
+  IUnlockRewardProductView& view = *_iUnlockRewardProductView;
+  view.LastProductOpenData = NowInTicks();
+  view.UnlockRewardProductButton().interactable = false;
+  view.EnableTextTimerButton(true);
+  Use<Preferences>().SetString(Unlock::LastUnlockDataPrefs, std::to_string(view.LastProductOpenData));
+}
+
+void UnlockRewardProductPresenterImpl::OnCheckReadyButton() {
+  IUnlockRewardProductView& view = *_iUnlockRewardProductView;
+  view.EnableTextTimerButton(view.ClickCount >= UnlocksInARound && !OnUnlockRewardButtonReady());
+}
+
+void Unlock::OnStart() {
+  using Factory = RewardButtonFactory;
+  _rewardButton = Factory::CreateSingleRewardButton(UnlockRewardProductButton(), TextName, Factory::IconName,
+                                                    Factory::LoadingName);
+  const std::string saved = Use<Preferences>().GetString(LastUnlockDataPrefs, "0");
+  std::from_chars(saved.data(), saved.data() + saved.size(), LastProductOpenData);
+  EnableTextTimerButton(!_iUnlockRewardProductPresenter->OnUnlockRewardButtonReady());
+  ClickCount = SavedClicks();
+}
+
+void Unlock::OnFrame() {
+  if (ClickCount >= UnlocksInARound) _iUnlockRewardProductPresenter->OnUpdate();
+}
+
+Routine Unlock::UpdateState() {
+  while (!_rewardButton) co_await NextFrame();
+  co_await shop::PollRewarded([this](bool isReady) {
+    _rewardAvailable = isReady;
+    _rewardButton->Enable(isReady && ClickCount < UnlocksInARound);
+  });
+}
+
+void Unlock::EnableTextTimerButton(bool state) {
+  timerButtonText->Owner().SetActive(state);
+  activeButtonText->Owner().SetActive(!state);
+  _rewardButton->Enable(!state && _rewardAvailable);
+}
+
+void Unlock::RewardButtonClick() {
+  if (!shop::Ads().RewardedIsLoaded()) return;
+  PlayClick();
+  // Before the advert, whose reward raises the count and may come at once.
+  _iUnlockRewardProductPresenter->OnRewardButtonClick();
+  shop::Ads().ShowRewarded("skin_ruxo", {*this, [this] { RewardButtonCallback(); }});
+}
+
+void Unlock::RewardButtonCallback() {
+  ClickCount = SavedClicks() + 1;
+  Use<Preferences>().SetInt(NumberRewardClicksPrefs, ClickCount);
+  // The poll enabled the button again while the advert ran.
+  if (ClickCount >= UnlocksInARound) _rewardButton->Disable();
+  FindComponent<UnlockRandomProduct>()->UnlockFreeRandom();
+}
+
+void CheckerNetwork::OnEnable() {
+  StartRoutine(shop::PollRewarded([this](bool isReady) { adsOffImage->SetActive(!isReady); }));
+}
+
+}  // namespace dorvane

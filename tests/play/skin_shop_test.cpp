@@ -1,0 +1,199 @@
+#include "game/shop/skins/unlock_reward_product.h"
+#include "support/shop_test.h"
+
+namespace dorvane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr char Buy[] = "UnlockButtonForDiamonds", Advert[] = "UnlockButtonForReward";
+constexpr double UnlockTime = 1.6;
+
+class SkinShopTest : public ShopTest {
+ protected:
+  void Open() {
+    ReachStart();
+    TapWhenReady("Button_Shop");
+    Wait(1.2);
+  }
+  void Close() {
+    TapWhenReady("Button_Back");
+    Wait(0.5);
+  }
+  void UnlockForAdvert() {
+    TapWhenReady(Advert);
+    WatchAdvert();
+    Wait(UnlockTime);
+  }
+};
+
+TEST_F(SkinShopTest, AHatIsBoughtOnceHoweverOftenThePlayerTapsAndIsWornFromThenOn) {
+  Prefs().SetInt("Currency", 520);
+  Open();
+  EXPECT_EQ(TextOf("ProductCountText"), "250");
+  TakeEvents();
+  Tap(Buy);
+  EXPECT_FALSE(Player().CanTap("Button_Back"));
+  EXPECT_FALSE(Player().CanTap(Buy));
+  Wait(UnlockTime);
+
+  const std::vector<int> hats = Owned("hat");
+  ASSERT_THAT(hats, SizeIs(2));
+  EXPECT_THAT(TakeEvents(), ElementsAre(testing::HasSubstr(fmt::format("store-hat - {}", hats[1]))));
+  EXPECT_EQ(TextOf("ProductCountText"), "325");
+  Tap(Buy);
+  Wait(UnlockTime);
+  EXPECT_EQ(Balance(), 270);
+  EXPECT_EQ(TextOf("Text_Diamonds"), "270");
+
+  const auto dressed = ElementsAre(ProductWithId(hats[1]).Name, "boy", "shirt");
+  EXPECT_THAT(Worn(), dressed);
+  EXPECT_THAT(Worn("HeroPreview"), SizeIs(3));
+  EXPECT_THAT(FindAllWithTag("PlayerSkin"), SizeIs(1));
+  Close();
+  EXPECT_THAT(Worn("HeroPreview"), dressed);
+  Hold(0.02);
+  Win(10);
+  ExpectReload([&] { TapWhenReady("Button_NoThanks"); });
+  EXPECT_THAT(Worn(), dressed);
+  Relaunch();
+  ReachStart();
+  EXPECT_THAT(Worn(), dressed);
+}
+
+TEST_F(SkinShopTest, OpeningAgainShowsWhatWasWonAndSpentMeanwhile) {
+  Prefs().SetInt("Currency", 5000);
+  Open();
+  Close();
+  Prefs().SetInt("Currency", 10);
+  GiveRange(101, 107);
+  Open();
+  Tap(Buy);
+  Tap("Product-1");
+  Wait(UnlockTime);
+  EXPECT_EQ(Balance(), 10);
+  EXPECT_THAT(Worn(), Contains("propeller cap"));
+
+  Close();
+  Prefs().SetInt("Currency", 5000);
+  Give(108);
+  Open();
+  EXPECT_FALSE(Player().CanTap(Buy));
+  EXPECT_FALSE(Player().CanTap(Advert));
+}
+
+TEST_F(SkinShopTest, AnUnlockSurvivesTheShelfStillPoppingInAndLockedCellsDoNothing) {
+  Prefs().SetInt("Currency", 5000);
+  Open();
+  GiveRange(201, 207);
+  Tap("Product-1");
+  EXPECT_THAT(Worn(), ElementsAre("quiff", "boy", "shirt"));
+  Tap("Tab1");
+  Tap(Buy);
+  Wait(UnlockTime);
+  EXPECT_THAT(Worn(), ElementsAre("quiff", "clown", "shirt"));
+  EXPECT_TRUE(Player().CanTap("Product-17"));
+}
+
+TEST_F(SkinShopTest, AdvertsPayUpTheLadderUntilAHatIsAffordable) {
+  Open();
+  TapWhenReady("GetMoreDiamondsButton");
+  LeaveAdvert();
+  for (const int balance : {100, 250}) {
+    TapWhenReady("GetMoreDiamondsButton");
+    WatchAdvert();
+    EXPECT_EQ(Balance(), balance);
+  }
+  EXPECT_EQ(TextOf("Text_UnlockRandom"), "+200");
+  Tap(Buy);
+  Wait(UnlockTime);
+  EXPECT_EQ(Balance(), 0);
+  EXPECT_EQ(TextOf("Text_Diamonds"), "0");
+}
+
+TEST_F(SkinShopTest, ThreeAdvertUnlocksAreFollowedByAWaitThatOutlastsALaunch) {
+  Open();
+  for (int unlock = 0; unlock < 3; ++unlock) UnlockForAdvert();
+  EXPECT_THAT(Owned("hat"), SizeIs(4));
+  EXPECT_EQ(Balance(), 0);
+  EXPECT_FALSE(Player().CanTap(Advert));
+  EXPECT_THAT(TextOf("TimerText"), testing::StartsWith("00:04:5"));
+
+  const LocalTime later = Use<Device>().LocalNow() + std::chrono::minutes(2);
+  Relaunch();
+  Use<Device>().SetLocalTime(later);
+  Open();
+  EXPECT_THAT(TextOf("TimerText"), testing::StartsWith("00:02:"));
+  Use<Device>().SetLocalTime(later + std::chrono::minutes(3));
+  UnlockForAdvert();
+  EXPECT_THAT(Owned("hat"), SizeIs(5));
+  EXPECT_EQ(Prefs().GetInt("NumberRewardProductUnlock"), 1);
+}
+
+TEST(Countdown, NeverReadsSixtySeconds) {
+  EXPECT_EQ(CountdownText(119.7), "00:02:00");
+  EXPECT_EQ(CountdownText(3599.5), "01:00:00");
+  EXPECT_EQ(CountdownText(-0.8), "00:00:00");
+}
+
+TEST_F(SkinShopTest, AnExclusiveSkinTakesThreeAdvertsAndComesOffOnAnOrdinaryShelf) {
+  Open();
+  // Even a price above the balance brings no unlock button to this shelf.
+  shop::Catalogue()._groupCosts.at(3) = {900, 0, 900};
+  Tap("Tab3");
+  Wait(1.2);
+  EXPECT_FALSE(Player().CanTap(Buy));
+  EXPECT_FALSE(Player().CanTap(Advert));
+  TapWhenReady("RewardUnlockButton");
+  LeaveAdvert();
+  for (const char* count : {"0/3", "1/3", "2/3"}) {
+    Wait(1.5);
+    EXPECT_EQ(TextOf("RewardUnlockButton"), count);
+    EXPECT_THAT(Owned("skin"), SizeIs(0));
+    Tap("RewardUnlockButton");
+    WatchAdvert();
+  }
+  EXPECT_THAT(Owned("skin"), ElementsAre(400));
+  EXPECT_THAT(Worn(), ElementsAre("tavrin"));
+
+  Relaunch();
+  Open();
+  EXPECT_THAT(Worn(), ElementsAre("tavrin"));
+  Tap("Tab2");
+  EXPECT_THAT(Worn(), ElementsAre("quiff", "boy", "shirt"));
+  Relaunch();
+  ReachStart();
+  EXPECT_THAT(Worn(), SizeIs(3));
+}
+
+TEST_F(SkinShopTest, TheStorageComesWithASecondBladeAndHandsOverTheOneChosen) {
+  ReachStart();
+  EXPECT_FALSE(Player().CanTap("Button_ShopStorage"));
+  Give(503);
+  Give(514);
+  Relaunch();
+  for (int visit = 0; visit < 2; ++visit) {
+    ReachStart();
+    TapWhenReady("Button_ShopStorage");
+    Wait(0.5);
+    EXPECT_FALSE(Player().CanTap("Blade-501/Icon/Button_Choose"));
+    Tap("Blade-503/Icon/Button_Choose");
+    EXPECT_EQ(Hilt(), "saw");
+    Drag(0.7f, -0.9f);
+    Drag(0.7f, -0.9f);
+    Tap("Blade-514/Icon/Button_Choose");
+    TapWhenReady("Button_Back");
+  }
+
+  Relaunch();
+  ReachStart();
+  Command("press");
+  Wait(0.3);
+  EXPECT_EQ(Hilt(), "dragon");
+  EXPECT_TRUE(BladeIsBuiltOf("dragon"));
+}
+
+}  // namespace
+}  // namespace dorvane
