@@ -48,7 +48,7 @@ void AddBoothScreen(const Screens& screens) {
   AddShop(host, BladeOffers(panel), Host::CaseRoom);
   AddShop(host, CaseRoom(panel), Host::BladeShop);
   host.nativeShopRewardWindow = BladeOfferWindow(panel).Off();
-  ui::Preset(screen, "MainPreset").Main().Show({panel});
+  ui::Preset(screen, "MainPreset").Main().Hide({screens.levelText}).Show({panel});
 }
 
 }  // namespace dorvane::content

@@ -2,6 +2,7 @@
 
 #include "content/finishes/finish_kit.h"
 #include "content/models/blades.h"
+#include "content/models/hero_skin.h"
 #include "content/models/props.h"
 #include "content/wardrobe/trimmings.h"
 #include "content/wardrobe/wardrobe.h"
@@ -31,6 +32,8 @@ void Cloud(MeshBuilder& m) {
   m.Sphere(1.9f, White, 8).Scaled({1.2f, 0.8f, 1.2f}).At({0, -1.4f, 0});
 }
 
+void TurnHeroToTheCustomer(Object&) { RequireWithTag(PlayerSkinTag).SetLocalRotation(Euler(0, Facing, 0)); }
+
 Object& AddTransport(Object& finish) {
   Object& transport = finish.AddChild("Transport", Middle);
   Object& look = transport.AddChild("Look").SetLocalScale(0);
@@ -46,7 +49,8 @@ Object& AddTransport(Object& finish) {
   const Clip leave = Clip(turn).Position("", {{0, Middle}, {2, Middle + Vec3{100, 0, -30}, Ease::In}});
   transport.Add<Animator>(
       StateMachine()
-          .On(Booth::BeginRotateTransport, Clip(turn).Scale("Look", {{0, 0}, {0.3f, 1, Ease::OutBack}}))
+          .On(Booth::BeginRotateTransport,
+              Clip(turn).Scale("Look", {{0, 0}, {0.3f, 1, Ease::OutBack}}).Call(0, "", TurnHeroToTheCustomer))
           .On(Booth::BeginMoveTransport, hover, 0.3f)
           .On(Leave, leave, 0.3f));
   return transport;
