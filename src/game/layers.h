@@ -36,6 +36,8 @@ inline constexpr const char* DiamondTypeFinish = "DiamondTypeFinish";
 inline constexpr const char* GarbageBlade = "GarbageBlade";
 inline constexpr const char* Background = "Background";
 inline constexpr const char* Cube = "Cube";
+/// Until it is picked up.
+inline constexpr const char* Key = "Key";
 }  // namespace tag
 
 inline const engine::Vec3 LevelGravity{0, -80, 0};

@@ -9,6 +9,7 @@
 #include "services/platform/local_platform.h"
 #include "services/push/local_push.h"
 #include "services/remote_config/local_remote_config.h"
+#include "services/review/local_review.h"
 #include "services/settings.h"
 #include "services/social/local_social.h"
 #include "services/store/local_store.h"
@@ -25,6 +26,7 @@ void InstallLocalServices(engine::Runtime& runtime) {
   runtime.Install<AttributionService, LocalAttribution>();
   runtime.Install<SocialService, LocalSocial>();
   runtime.Install<PushService, LocalPush>();
+  runtime.Install<ReviewService, LocalReview>();
   runtime.Install<ConsentService, LocalConsent>();
   runtime.Install<AdService, LocalAds>();
   runtime.Install<StoreService, LocalStore>();

@@ -21,6 +21,8 @@ const std::map<std::string, std::variant<bool Settings::*, std::string Settings:
     {"storage_host", &Settings::storageHost},
     {"consent_required", &Settings::consentRequired},
     {"privacy_url", &Settings::privacyUrl},
+    {"android_store_url", &Settings::androidStoreUrl},
+    {"iphone_store_url", &Settings::iphoneStoreUrl},
     {"analytics_key", &Settings::analyticsKey},
     {"attribution_key", &Settings::attributionKey},
     {"ads_key", &Settings::adsKey},

@@ -22,6 +22,9 @@ struct Settings {
   /// Whether the consent service holds that this player must be asked.
   bool consentRequired = false;
   std::string privacyUrl = "https://tolvenix.example/privacy.html";
+  /// The stores, in which the game has a page to be rated on.
+  std::string androidStoreUrl = "https://android-store.example";
+  std::string iphoneStoreUrl = "https://iphone-store.example";
 
   /// Keys: keep them out of logs and events.
   std::string analyticsKey;

@@ -1,3 +1,4 @@
+#include "content/sounds/chest_sounds.h"
 #include "content/sounds/effects.h"
 #include "content/sounds/music.h"
 #include "content/sounds/shop_sounds.h"
@@ -29,6 +30,10 @@ TEST(Sounds, NoEffectClipsOrClicks) {
   }
   for (const AudioClip& clip : {ShelfTurned, ProductUnlocked, PutOn, ExclusivePutOn, BladeWon, CaseOpens})
     ExpectClean(clip);
+  for (const AudioClip& clip :
+       {LockTurns, LidOpens, TreasureShines, ChestLands, ChestPopsUp, ChestRoomOpens}) {
+    ExpectClean(clip);
+  }
   for (const AudioClip& clip : Landings) ExpectClean(clip);
   for (const AudioClip& clip : ResultStars) ExpectClean(clip);
   for (const AudioClip& clip : DiamondPickUps) ExpectClean(clip);

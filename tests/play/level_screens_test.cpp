@@ -268,6 +268,26 @@ TEST_P(ScreenFitTest, EveryTextFitsAndNoButtonIsUnderTheBanner) {
   ExpectEverythingFits();
 }
 
+TEST_P(ScreenFitTest, SoItIsOnTheScreensOfPrizes) {
+  options.language = GetParam().language;
+  options.size = GetParam().size;
+  Prefs().SetInt("DaysForWaiting", 1);
+  Relaunch();
+  WaitUntilShown("Button_Claim");
+  ExpectEverythingFits();
+  ClearPopUps();
+  using Screens = QuillmarScreensManager;
+  for (const auto show : {&Screens::ShowDailyMissionsScreen, &Screens::ShowChestBox, &Screens::ShowChestRoom,
+                          &Screens::ShowRateUsScreen}) {
+    (Manager().*show)();
+    ExpectEverythingFits();
+  }
+  for (int option = 1; option <= 4; ++option) {
+    Manager().ShowVipLevelScreen(option);
+    ExpectEverythingFits();
+  }
+}
+
 constexpr glm::ivec2 Phone{540, 960}, TallPhone{540, 1260}, Tablet{720, 960}, Window{1600, 900};
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenFitTest,
                          testing::Values(Setting{"en", Window}, Setting{"ru", Phone}, Setting{"es", Tablet},

@@ -5,11 +5,13 @@
 #include "content/finishes/finishes.h"
 #include "content/models/ground.h"
 #include "content/models/props.h"
+#include "content/scenes/daily_missions.h"
 #include "content/scenes/hero_rig.h"
 #include "content/scenes/outside_services.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/sky.h"
 #include "content/screens/screens_canvas.h"
+#include "content/segments/chest_key.h"
 #include "content/segments/level_library.h"
 #include "content/sounds/sound_objects.h"
 #include "content/sprints.h"
@@ -72,6 +74,7 @@ void AddGameManager(Scene& scene, CamMove& camera, LoopEnable& music) {
   AddCubeColors(object);
 
   auto& builder = object.Add<MapBuilder>();
+  builder._keyObject = BuildChestKey;
   builder._groundCube = BuildGroundCube;
   builder._startBlock = {"Start", BuildStartSegment};
   SetFinishes(builder);
@@ -141,6 +144,7 @@ void BuildLevelScene(Scene& scene) {
   AddAdvertPolicy(scene);
   DressHeroFrom(BuildCatalogue(scene));
   BuildSprints(scene);
+  AddDailyMissions(scene);
   scene.AddRoot("LoadingScenes").Add<LoadingScenesMonoBehaviour>();
 
   // Last, so that everything it initialises has started.

@@ -51,6 +51,8 @@ ui::Node WinScreen(ui::Node screen, const Screens& screens, const ui::Caption& t
   logic._RewardedClickedPreset = ui::Preset(screen, "RewardedClickedPreset").Hide({multiplier}).Show({next});
   logic._NextLevelClickedPreset =
       ui::Preset(screen, "NextLevelClickedPreset").Hide({multiplier, next}).Hide(restarts);
+  logic._ChestBoxPreset =
+      ui::Preset(screen, "ChestBoxPreset").Show({ChestBoxBar(screen).At(ButtonAt + Vec2{0, -40})});
   return ui::FadeIn(screen);
 }
 

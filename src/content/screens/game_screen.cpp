@@ -95,6 +95,7 @@ void AddGameScreen(const Screens& screens) {
                         .At(anchor::TopRight, {-sideX, SecondRowY});
   ui::Text(skip, "Text", &ILocalizedUI::Skip, theme::Outlined(theme::SmallText), {170, 50}).At({0, -86});
   const auto progress = ProgressSlider(screen).At(anchor::Top, {0, SecondRowY + 6});
+  const auto keys = KeysCounter(screen, screens).At(anchor::TopLeft, {theme::Margin + 95, SecondRowY - 122});
   const auto notes = Notes(screen).At(anchor::Top, {0, -450});
 
   ui::Preset skipOffer(screen, "SkipPreset");
@@ -102,7 +103,7 @@ void AddGameScreen(const Screens& screens) {
   skipOffer.WhenAdvert(false).Hide({skip});
   ui::Preset(screen, "MainPreset")
       .Main()
-      .Show({pause, restart, screens.levelText, notes, progress, skipOffer});
+      .Show({pause, restart, screens.levelText, notes, progress, keys, skipOffer});
 }
 
 }  // namespace dorvane::content

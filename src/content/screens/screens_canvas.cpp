@@ -76,9 +76,14 @@ QuillmarScreensManager& BuildScreensCanvas(Scene& scene, Object& gameWrapper, Ob
   AddBladeStorage(screens);
   AddBoothScreen(screens);
   AddFinalScreen(screens);
+  AddMissionsScreen(screens);
+  AddVipLevelScreen(screens);
+  AddDailyBonusScreen(screens, AddChestBoxScreen(screens));
+  AddChestRoomScreen(screens);
   screens.reusable->SetAsLastSibling();
   // ...and these over it.
   AddSkinShop(screens);
+  AddRateUsScreen(screens);
   AddSettingsScreen(screens);
   AddPrivacyScreen(screens, manager);
   AddPauseScreen(screens);

@@ -5,6 +5,11 @@
 #include "engine/scene/scenes.h"
 #include "game/screens/quillmar_screens_manager.h"
 
+namespace dorvane {
+class ChestBoxScreen;
+class ChestBoxScreenBase;
+}  // namespace dorvane
+
 namespace dorvane::content {
 
 /// What a screen's builder is given.
@@ -26,5 +31,19 @@ void AddFailScreen(const Screens& screens);
 void AddFinalScreen(const Screens& screens);
 void AddSettingsScreen(const Screens& screens);
 void AddPauseScreen(const Screens& screens);
+
+void AddDailyBonusScreen(const Screens& screens, ChestBoxScreen& chestBox);
+void AddMissionsScreen(const Screens& screens);
+ChestBoxScreen& AddChestBoxScreen(const Screens& screens);
+/// Fills a screen with the chest box, for either kind of logic.
+void BuildChestBox(ui::Node screen, ChestBoxScreenBase& logic);
+void AddChestRoomScreen(const Screens& screens);
+void AddVipLevelScreen(const Screens& screens);
+void AddRateUsScreen(const Screens& screens);
+
+// What those features put on other screens.
+ui::Node AsMissionsButton(ui::Node tile);
+ui::Node ChestBoxBar(ui::Node screen);
+ui::Node KeysCounter(ui::Node screen, const Screens& screens);
 
 }  // namespace dorvane::content

@@ -99,7 +99,8 @@ void AddStartScreen(const Screens& screens) {
   const std::vector tiles{
       ui::TileButton(screen, ShopButton, theme::Shop, &ILocalizedUI::Shop, "shop"),
       ui::TileButton(screen, BladeStorageButton, theme::Neutral, &ILocalizedGame::Blades, "blade"),
-      ui::TileButton(screen, DailyMissionsButton, theme::Special, &ILocalizedUI::DailyMissions, "missions"),
+      AsMissionsButton(ui::TileButton(screen, DailyMissionsButton, theme::Special,
+                                      &ILocalizedUI::DailyMissions, "missions")),
   };
   auto& row = screen->Add<TileRow>();
   for (const ui::Node& tile : tiles) row.tiles.emplace_back(tile.At(anchor::Bottom, {0, TileRowY}).Frame());

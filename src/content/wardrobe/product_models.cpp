@@ -1,5 +1,6 @@
 #include "content/wardrobe/product_models.h"
 
+#include "content/kit/treasure.h"
 #include "content/models/blades.h"
 #include "content/wardrobe/wardrobe.h"
 #include "engine/core/json.h"
@@ -74,6 +75,7 @@ void SetProductModel(Product& product, int index) {
   if (product.TypeId == ProductsContainer::BodiesId) ShowWorn(product, Entry(Bodies(), index));
   if (product.TypeId == ProductsContainer::SkinId) ShowWorn(product, Entry(ExclusiveSkins(), index));
   if (product.TypeId == ProductsContainer::BladesId) ShowBlade(product, Entry(BladeSkins(), index));
+  if (product.TypeId == "diamonds") product.Object3D = ui::BuildDiamondPrize;
 }
 
 }  // namespace dorvane::content

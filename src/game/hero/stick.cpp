@@ -5,6 +5,7 @@
 #include "game/hero/blade_builder.h"
 #include "game/hero/cam_move.h"
 #include "game/hero/control.h"
+#include "game/missions/missions_container.h"
 #include "game/screens/screen_note.h"
 #include "game/sound/asmr_controller.h"
 #include "game/sound/sound_controller.h"
@@ -115,7 +116,9 @@ void Stick::DriveIn() {
   _DriveInParticle->Owner().SetPosition(Owner().Position());
   _DriveInParticle->Play();
   ShakeCamera();
-  if (!HeroOnTheGround() && _needSmileNote) screenNote->SetStabbedNote();
+  if (HeroOnTheGround()) return;
+  if (_needSmileNote) screenNote->SetStabbedNote();
+  MissionsContainerMono::MissionsForDayContainerInstance->SetValue(StuckKnife, 1);
 }
 
 bool Stick::HeroOnTheGround() const {

@@ -2,6 +2,10 @@
 
 #include "game/ads/dorvane_ads_manager.h"
 #include "game/analytics/analytics_manager.h"
+#include "game/config/remote_config_factory.h"
+#include "game/daily_bonus/daily_bonus_screen.h"
+#include "game/levels/map_builder.h"
+#include "game/missions/mission_screen_display.h"
 #include "game/screens/quillmar_screens_manager.h"
 #include "game/screens/result_stars.h"
 #include "game/sound/background_music.h"
@@ -23,7 +27,32 @@ void GameManager::Initialize() {
   _loopEnable = FindComponent<LoopEnable>();
   _loopEnable->TurnLoop(_baseWrapper->GetSoundSettings());
   _screensManager = ToolsFinder::Find().GetScreensManager();
+  OpenPopUps();
+  OfferVipLevel();
+}
+
+void GameManager::OpenPopUps() {
+  auto& dailyBonus = RequireObject(DailyBonusScreen::ObjectName).Require<DailyBonusScreen>();
+  // Every rule is asked every time, since asking records the day.
+  const bool missions = MissionScreenDisplay::Find().IsShowScreen();
+  const bool bonus = dailyBonus.GetDailyBonusStatus();
+
   _screensManager->ShowStartScreen();
+  if (bonus) {
+    _screensManager->HideStartScreen();
+    dailyBonus.OnStartCalled();
+  } else if (missions) {
+    _screensManager->ShowDailyMissionsScreen();
+  }
+}
+
+void GameManager::OfferVipLevel() {
+  const auto config = QuillmarRemoteConfigFactory::Create();
+  if (Owner().Require<MapBuilder>().isCrystalLevel() &&
+      _baseWrapper->GetCurrentLevel() >= config->VipScreenLevelStart() &&
+      config->VipScreenOptionIndex() != 0) {
+    _screensManager->ShowVipLevelScreen(config->VipScreenOptionIndex());
+  }
 }
 
 void GameManager::GameState() { _screensManager->ShowGameScreen(); }

@@ -22,6 +22,9 @@ class GameManager : public BaseScreenController, public Initialization {
   bool IsWon() const { return _finished; }
 
  private:
+  /// Shows the start screen, and whatever is due over it.
+  void OpenPopUps();
+  void OfferVipLevel();
   Routine ShowResult(int reward);
 
   Handle<LoopEnable> _loopEnable;

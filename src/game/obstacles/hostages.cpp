@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/particle_system.h"
 #include "game/levels/world_chose.h"
+#include "game/missions/missions_container.h"
 #include "game/screens/screen_note.h"
 
 namespace dorvane {
@@ -34,6 +35,7 @@ void HostageMono::Release() {
   // The panel is away when the level has ended meanwhile.
   if (const auto notes = FindObject(ScreenNoteObjectName)) notes->Require<ScreenNote>().SetRescuedNote();
   PlayHostageSound(HostagesSoundController::Release);
+  MissionsContainerMono::MissionsForDayContainerInstance->SetValue(HostagesSaved, 1);
 }
 
 void HostageMono::StartAnimation() {

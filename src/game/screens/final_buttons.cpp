@@ -3,6 +3,7 @@
 #include "game/config/remote_config_factory.h"
 #include "game/levels/map_builder.h"
 #include "game/levels/world_chose.h"
+#include "game/missions/mission_screen_display.h"
 #include "game/screens/result_stars.h"
 #include "game/screens/screen_tools.h"
 #include "game/startup/tools_finder.h"
@@ -45,8 +46,10 @@ void CustomReloadScene::ReloadSceneForRewarded() {
 
 void NextLevelEvent::OnStart() {
   for (Object* button : {&Owner().Parent()->Child(NameButtonNextLevel), &Owner().Child(NameButtonNoThanks)}) {
-    ClickOf(button).Subscribe(
-        *this, [] { RequireObject("GameManager").Require<CrystalRushLevelGetter>().NextColorScheme(); });
+    ClickOf(button).Subscribe(*this, [] {
+      MissionScreenDisplay::Find().NextLevelShowing();
+      RequireObject("GameManager").Require<CrystalRushLevelGetter>().NextColorScheme();
+    });
   }
 }
 

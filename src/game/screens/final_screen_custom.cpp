@@ -1,6 +1,7 @@
 #include "game/screens/final_screen_custom.h"
 
 #include "game/levels/world_chose.h"
+#include "game/missions/mission_screen_display.h"
 #include "game/rewards/get_x_button_initialization.h"
 #include "game/screens/screen_tools.h"
 #include "game/startup/utils_dorvane.h"
@@ -49,7 +50,11 @@ void FinalScreenCustom::RestartClicked() {
 Routine FinalScreenCustom::NextSequence() {
   PlayClick();
   co_await PhysicsStep();
+  IMissionsContainer& missions = *MissionsContainerMono::MissionsForDayContainerInstance;
+  missions.SetValue(LevelPassed, 1);
   Pay();
+  missions.SetValue(CollectedCrystals, DiamondResult());
+  MissionScreenDisplay::Find().NextLevelShowing();
   RequireObject("GameManager").Require<CrystalRushLevelGetter>().NextColorScheme();
   co_await FlyDiamondsAndLeave(std::min(DiamondResult(), MaxParticlesOnScreen));
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/chests/keys_panel.h"
 #include "game/screens/level_loader.h"
 #include "game/screens/screen_state.h"
 #include "game/screens/screen_tools.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr Vec2 ParticlesRange{1000, 2000};
 constexpr float BurstTime = 0.5f;
 constexpr float GatherTime = 2;
-constexpr int KeysForChestRoom = 3;
 
 }  // namespace
 

@@ -2,12 +2,14 @@
 
 #include "game/ads/ads_manager.h"
 #include "game/analytics/analytics_manager.h"
+#include "game/chests/keys_panel.h"
 #include "game/progress/base_game_wrapper.h"
 #include "game/screens/level_loader.h"
 #include "game/screens/pause_screen.h"
 #include "game/screens/progress_bar.h"
 #include "game/screens/screen_state.h"
 #include "game/screens/ui_base_class.h"
+#include "game/screens/vip_level_screen.h"
 #include "game/startup/tools_finder.h"
 
 namespace dorvane {
@@ -75,6 +77,15 @@ void QuillmarScreensManager::ShowChestRoom() {
   ShowAlone(_chestRoomScreen);
 }
 
+void QuillmarScreensManager::ShowVipLevelScreen(int optionScreenIndex) {
+  auto& options = _vipLevelScreen->Require<VipScreenOptionState>();
+  if (!options.HasOption(optionScreenIndex))
+    return LogWarning("The VIP level screen has no option {}", optionScreenIndex);
+  Show(_vipLevelScreen);
+  options.ChangeScreenOption(optionScreenIndex);
+  HideAllScreens(true, _vipLevelScreen);
+}
+
 void QuillmarScreensManager::ShowPauseScreen() {
   Show(_pauseScreen);
   _pauseScreen->Require<PauseScreen>().SetPausePreset();
@@ -127,6 +138,8 @@ Routine QuillmarScreensManager::HideScreen(Handle<Object> screen) {
   co_await RealSeconds(HideTime);
   screen->SetActive(false);
 }
+
+void QuillmarScreensManager::AddChestRoomKey() { FindComponent<KeysPanel>()->SetNewKey(); }
 
 void QuillmarScreensManager::SetProgressBarCount(int count) { ShownProgressBar().SetSliderCount(count); }
 

@@ -53,6 +53,8 @@ class QuillmarScreensManager : public Component, public Initialization {
   void ShowChestBox() { ShowAlone(_chestBoxScreen); }
   void ShowDailyMissionsScreen() { ShowAlone(_dailyMissions); }
   void ShowNativeShopScreen() { ShowAlone(_nativeShop); }
+  /// Shows nothing when the screen has no design of that number.
+  void ShowVipLevelScreen(int optionScreenIndex);
   void ShowBladeStorageScreen() { ShowAlone(_bladeStorage); }
 
   // Overlays.
@@ -87,6 +89,8 @@ class QuillmarScreensManager : public Component, public Initialization {
 
   void SetGemsCounterParent(Object& parent) { _globalDiamondsObject->SetParent(parent); }
   void SetGemsCounterDefaultParent() { SetGemsCounterParent(*_reusableUI); }
+
+  void AddChestRoomKey();
 
   void SetProgressBarCount(int count);
   void UpdateProggresBarValue(float value);

@@ -14,7 +14,7 @@ struct WayOut {
   double linger = 0;
 };
 
-constexpr double RewardedAdvertTime = 3.5;
+constexpr double RewardedAdvertTime = 3.5, ChestOpeningTime = 0.5;
 
 /// The first that is in reach is taken.
 constexpr WayOut WaysOut[] = {
@@ -25,7 +25,12 @@ constexpr WayOut WaysOut[] = {
     {"RateUs", "Button_NotNow"},
     {"ChestBoxScreen", "Button_Next"},
     {"ChestBoxScreen", "Button_NoThanks"},
+    {"ChestRoomScreen", "Button_Next"},
     {"ChestRoomScreen", "Button_NoThanks"},
+    // The way out of the room comes when the keys have been used.
+    {"ChestRoomScreen", "Button_Chest1", ChestOpeningTime},
+    {"ChestRoomScreen", "Button_Chest2", ChestOpeningTime},
+    {"ChestRoomScreen", "Button_Chest3", ChestOpeningTime},
     // Declining this one skips the level, so it is the last resort.
     {"VipLevelScreen", "Button_Claim", RewardedAdvertTime},
     {"VipLevelScreen", "Button_NoThanks"},

@@ -72,7 +72,7 @@ void Survey::MarkRewards(Vec3 base) {
 }
 
 void Survey::ListPrizes(Vec3 base) {
-  for (const auto& [kind, worth] : {std::pair(tag::Cube, 1.5f), {tag::Diamond, 4.0f}}) {
+  for (const auto& [kind, worth] : {std::pair(tag::Cube, 1.5f), {tag::Diamond, 4.0f}, {tag::Key, 50.0f}}) {
     for (const auto& object : FindAllWithTag(kind)) {
       const Vec2 place = object->Position() - base;
       if (place.x < 1 || place.x > _longest + Margin) continue;
