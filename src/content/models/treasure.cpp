@@ -66,9 +66,12 @@ void BuildTreasureChest(Object& chest, Color color) {
 
 MeshPtr DiamondHeapMesh() {
   return CachedMesh("diamond heap", [](MeshBuilder& m) {
-    m.Gem(0.21f, 0.36f, Gemstone).Turned({0, 15, -28}).At({0.28f, -0.1f, 0.12f}).Mirrored(Axis::X);
-    m.Gem(0.14f, 0.24f, Gemstone).Turned({20, 0, 20}).At({0.2f, 0.28f, 0.24f}).Mirrored(Axis::X);
-    m.Gem(0.32f, 0.56f, Gemstone).Turned({-12, 0, 0}).At({0, 0.04f, -0.1f});
+    const auto stone = [&](float radius) -> MeshBuilder::Part& {
+      return m.Gem(radius, radius * 1.6f, Gemstone, 8).Topped(Rgb(0x86e6ff));
+    };
+    stone(0.2f).Turned({0, 0, -24}).At({0.3f, -0.06f, 0.14f}).Mirrored(Axis::X);
+    stone(0.13f).Turned({0, 0, -16}).At({0.2f, 0.33f, 0.24f}).Mirrored(Axis::X);
+    stone(0.33f).At({0, 0, -0.12f});
   });
 }
 

@@ -112,7 +112,7 @@ ChestBoxScreen& AddChestBoxScreen(const Screens& screens) {
 ui::Node ChestBoxBar(ui::Node screen) {
   constexpr float Size = 260;
   const auto bar = ui::Panel(screen, "ChestBoxProgress", theme::Backing, {720, 320}, theme::CardRadius);
-  const auto gauge = ui::Icon(bar, "Empty", "chest", Size, theme::Muted.WithAlpha(0.35f)).At({-190, 0});
+  const auto gauge = ui::Icon(bar, "Empty", "chest", Size, White.WithAlpha(0.3f)).At({-190, 0});
   // The coloured chest is seen through a window that grows from the bottom.
   const auto window = ui::Group(gauge, "Fill", Vec2{Size});
   window.Frame().SetPivot(anchor::Bottom);

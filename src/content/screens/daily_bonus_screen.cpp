@@ -50,7 +50,7 @@ void AddTileChest(ui::Node tile) {
   ui::Rays(tile, 330, theme::Gold).At({-110, 0});
   ui::Animate(ui::Chest(tile, "Chest", 200, theme::Special).At({-110, -8}),
               ui::ChestFidgetClip(1).Lasting(2).Looping());
-  ui::Text(tile, "Text", &ILocalizedUI::FreeGift, theme::Outlined(56, theme::Gold), {230, 200}).At({130, 0});
+  ui::Text(tile, "Text", &ILocalizedUI::FreeGift, theme::Outlined(56, theme::Gold), {216, 200}).At({130, 0});
 }
 
 void AddTile(ui::Node tiles, int day, DiamondFlightManager& flight) {

@@ -109,7 +109,7 @@ ui::Node MissionNames(ui::Node screen) {
 
 DailyMissionsRewardPopupMono& RewardPopUp(ui::Node screen) {
   const auto node = ui::FadeIn(ui::Group(screen, "RewardPopup").Filling()).Off();
-  ui::Dim(node, theme::Ink.WithAlpha(0.94f));
+  ui::Dim(node, theme::Ink);
   ui::Confetti(node);
   const auto stand = ui::PopIn(ui::Group(node, "Stand").At({0, 60}));
   ui::Rays(stand, 1100);

@@ -11,7 +11,7 @@ constexpr int FirstRatingLevel = 8, LevelsBetweenRatings = 10;
 void AddStars(ui::Node card) {
   for (int index = -2; index <= 2; ++index) {
     const auto side = static_cast<float>(index);
-    const auto slot = ui::Group(card, "Slot").At({side * 152, 250 - side * side * 14}).Tilted(-side * 9);
+    const auto slot = ui::Group(card, "Slot").At({side * 152, 290 - side * side * 14}).Tilted(-side * 9);
     const float start = 0.35f + side * 0.09f;
     ui::Animate(ui::Icon(slot, "Star", "star", 172 - std::abs(side) * 18),
                 Clip().Scale("", {{start, 0}, {start + 0.3f, 1, Ease::OutBack}}));
@@ -24,15 +24,16 @@ void AddRateUsScreen(const Screens& screens) {
   const auto screen = ui::Screen(screens.root, QuillmarScreensName::RateUs);
   screen->Add<RateUsScreen>();
   const auto dim = ui::FadeIn(ui::Dim(screen));
-  const auto card = ui::Card(screen, &ILocalizedUI::RateUs, 860).At({0, 80});
+  const auto card = ui::Card(screen, &ILocalizedUI::RateUs, 1000).At({0, 10});
   AddStars(card);
-  ui::Text(card, "Text", &ILocalizedUI::LoveThisGameQ, theme::Inked(theme::BodyText), {760, 240}).At({0, 0});
+  ui::Text(card, "Text", &ILocalizedUI::LoveThisGameQ, theme::Inked(theme::BodyText), {760, 220}).At({0, 60});
   const auto rate = ui::PopInAndPulse(ui::Button(screen, RateUsButtons::RateUsButton, theme::Go,
                                                  &ILocalizedUI::RateUs, "heart"))
-                        .At({0, -180});
+                        .At({0, -150});
   const auto notNow =
-      ui::TextButton(screen, RateUsButtons::NotNowButton, &ILocalizedUI::NotNow).At({0, -450});
-  ui::Preset(screen, "MainPreset").Main().Show({dim, card, rate}).Show({notNow}, 0.4f);
+      ui::Button(screen, RateUsButtons::NotNowButton, theme::Neutral, &ILocalizedUI::NotNow, "", {480, 130})
+          .At({0, -350});
+  ui::Preset(screen, "MainPreset").Main().Show({dim, card, rate, notNow});
 
   const auto rule = ui::Group(screens.root, "RateUsTimeTable");
   auto& timeTable = rule->Add<RateUsTimeTable>();

@@ -32,7 +32,7 @@ void AddHeap(ui::Node parent, float size, Vec2 place) {
 
 void CardDesign(ui::Node content) {
   const auto card = ui::Card(content, Title, 1000).At({0, 150});
-  const auto stage = ui::Panel(card, "Stage", theme::Special, {760, 560}, 48).At({0, 110});
+  const auto stage = ui::Panel(card, "Stage", theme::Special, {760, 530}, 48).At({0, 90});
   ui::Rays(stage, 560, White);
   AddHeap(stage, 480, {0, 0});
   ui::Text(card, "Text", &ILocalizedGame::BestPrize, theme::Inked(theme::BodyText), {760, 76}).At({0, -235});
@@ -42,7 +42,7 @@ void CardDesign(ui::Node content) {
 void ChestDesign(ui::Node content) {
   ui::Rays(content, 1300).At({0, 200});
   ui::Ribbon(content, "Ribbon", Title, theme::Shop).At({0, 640});
-  const auto chest = ui::Chest(content, "Chest", 520, theme::Neutral).At({0, 120});
+  const auto chest = ui::Chest(content, "Chest", 470, theme::Neutral).At({0, 80});
   ui::Animate(chest, Clip().Sway("Body", {0, 10, 0}, 3).Looping());
   chest->Child("Body/View/Model/Lid").SetLocalRotation(Euler(100, 0, 0));
   ui::Glints(content, {600, 500}, theme::Diamond).At({0, 260});

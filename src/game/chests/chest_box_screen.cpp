@@ -120,6 +120,8 @@ void ChestBoxScreen::OnDisable() {
 void ChestBoxScreen::OnStart() {
   ChestBoxScreenBase::OnStart();
   std::string words = title->Text();
+  // A word that was broken at its hyphen needs no blank.
+  if (const size_t hyphen = words.find("-\n"); hyphen != std::string::npos) words.erase(hyphen + 1, 1);
   std::ranges::replace(words, '\n', ' ');
   title->SetText(words);
 }
