@@ -3,6 +3,7 @@
 #include "drive/arguments.h"
 #include "drive/autoplay/autoplay.h"
 #include "drive/event_log.h"
+#include "drive/monkey.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/pointer.h"
@@ -43,6 +44,13 @@ void Autoplay(Driver& driver, Arguments&, Json& answer) {
   answer["seconds"] = Rounded(result.seconds);
   answer["holds"] = Json::Array{};
   for (const double hold : result.holds) answer["holds"].Append(Rounded(hold));
+}
+
+void Mischief(Driver& driver, Arguments& arguments, Json&) {
+  const double end = Use<Clock>().RealTime() + arguments.Number();
+  driver.RunFrames(1);
+  Monkey monkey(driver, static_cast<std::uint64_t>(Use<Random>().Range(0, 1 << 30)));
+  while (Use<Clock>().RealTime() < end) monkey.Act();
 }
 
 void Ui(Driver&, Arguments&, Json& answer) {
@@ -152,6 +160,7 @@ constexpr Command Commands[] = {
     {"autoplay", Autoplay},
     {"errors", Errors},
     {"events", Events},
+    {"monkey", Mischief},
     {"move", Move},
     {"network", Network},
     {"prefs", Prefs},
