@@ -61,6 +61,15 @@ void TimeFrames(Launch& launch, const std::string& what, bool smoothEdges,
   if (!smoothEdges) Report(what + ": most draw calls", mostCalls, "", "at most 100 in play");
 }
 
+/// The last shelf is the heaviest: it shows every skin, owned or not.
+void BrowseShelves(drive::Driver& driver) {
+  for (const char* tab : {"Tab1", "Tab2", "Tab3"}) {
+    driver.Wait(1);
+    driver.Tap(tab);
+  }
+  driver.Wait(4);
+}
+
 }  // namespace
 
 void MeasureStartUp() {
@@ -89,6 +98,12 @@ void MeasureDrawing() {
     launch.ReachLevel();
     TimeFrames(launch, fmt::format("Level {}", level), smoothEdges,
                [&] { drive::Autoplayer(launch.driver).PlayLevel(); });
+  }
+  for (const bool smoothEdges : {false, true}) {
+    Launch launch(2);
+    launch.ReachLevel();
+    launch.driver.Tap("Button_Shop");
+    TimeFrames(launch, "Shop", smoothEdges, [&] { BrowseShelves(launch.driver); });
   }
 }
 
