@@ -43,7 +43,7 @@ constexpr float RoadBehind = 70, StartLength = 48;
 constexpr float FailHeight = -36;
 
 void BuildStartSegment(Object& start) {
-  constexpr float DigitWidth = 12;
+  constexpr float DigitWidth = 13.5f;
   const float extraDigits = std::max(static_cast<float>(std::to_string(SavedLevel()).size()) - 2, 0.0f);
   AddSegment(start, {StartLength + DigitWidth * extraDigits, 0, 0}).MeshStartPos =
       start.AddChild("MeshStartPos", {-RoadBehind, 0, 0});

@@ -13,7 +13,6 @@ namespace dorvane::content {
 namespace {
 
 constexpr char Empty = '.', AnyColor = '#';
-constexpr float CubeDepth = 6;
 
 Figure::Block ParseColors(const std::string& line) {
   std::istringstream words(line);
@@ -77,7 +76,7 @@ void AddFigure(Object& parent, const Figure& figure, bool painted) {
     auto& info = object.Add<CubesInfo>();
     for (const glm::ivec2 cell : block.cells) {
       const Vec2 place = (Vec2(cell) + 0.5f) * CubeSize - Vec2{figure.Size().x / 2, 0};
-      info.Record(object, {place, 0}, NoRotation, {CubeSize, CubeSize, CubeDepth}, true);
+      info.Record(object, {place, 0}, NoRotation, {CubeSize, CubeSize, figure.depth}, true);
     }
     if (!painted) continue;
     auto& colors = object.Add<ColorSet>();

@@ -21,6 +21,7 @@ struct Figure {
 
   std::vector<Block> blocks;
   glm::ivec2 cellCount{0};
+  float depth = 6;
 
   Vec2 Size() const { return Vec2(cellCount) * CubeSize; }
 };

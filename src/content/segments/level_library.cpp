@@ -58,8 +58,11 @@ Blueprint ReadSegment(const Json& file) {
 }
 
 Blueprint DigitOf(Figure figure) {
+  // Seen at a slant, deep digits that stand close run together.
+  constexpr float Spacing = 1.5f;
+  figure.depth = 3;
   return [figure = std::move(figure)](Object& digit) {
-    AddSegment(digit, {figure.Size().x, 0, 0});
+    AddSegment(digit, {figure.Size().x + Spacing, 0, 0});
     AddFigure(digit.AddChild("Figure", {figure.Size().x / 2, 0, 0}), figure, false);
   };
 }
