@@ -137,6 +137,26 @@ TEST_F(DamagedSaveTest, EachFileCutShortOrFullOfRubbishIsReportedOnceAndCostsNot
   EXPECT_GE(tried, 2);
 }
 
+TEST_F(DamagedSaveTest, ValuesPastTheirRangeCountAsTheirDefaults) {
+  const std::vector<std::vector<std::pair<const char*, int>>> saves{
+      {{"Level", -3}, {"BladeSet", 99}, {"Loop", 99}, {"LastShopShelfIndex", 99}, {"ResultLevelStars", -1}},
+      {{"Level", 7}, {"BladeSet", -2}, {"NumberCrystalLevel", 99}, {"Loop", INT_MAX}},
+      {{"Level", 7}, {"NumberCrystalLevel", -1}, {"CurrentPlayerSkinType", 5}}};
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.front().second);
+    Relaunch();
+    for (const auto& [key, value] : save) Prefs().SetInt(key, value);
+    const int level = std::max(save.front().second, 1);
+    WaitUntil([] { return Control::Instance && !FindWithTag("LoadingCanvas"); });
+    WaitUntilSettled();
+    ClearPopUps();
+    ASSERT_TRUE(Autoplay().won);
+    TapWhenReady("Button_NoThanks");
+    WaitUntil([&] { return Prefs().GetInt("Level") == level + 1; });
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  }
+}
+
 TEST_F(DamagedSaveTest, OnAFullDiskTheGameSaysSoOnceAndPlaysOn) {
   MakeSaves();
   const std::string saved = Contents(options.dataFolder / Preferences::FileName);
