@@ -111,9 +111,15 @@ TEST_F(BoothTest, EachCasePaysOnceAndTheThirdHoldsABlade) {
   EXPECT_EQ(Balance(), 450);
   EXPECT_EQ(TextOf("Case0/Crystals/Text_Crystals"), "300");
   ASSERT_THAT(Owned("blade-default"), SizeIs(2));
-  EXPECT_TRUE(BladeIsBuiltOf(ProductWithId(Owned("blade-default")[1]).Name));
+  const std::string blade = ProductWithId(Owned("blade-default")[1]).Name;
+  EXPECT_TRUE(BladeIsBuiltOf(blade));
   Tap("Button_ExitStore");
   EXPECT_EQ(Prefs().GetInt("LastShopSegment"), 0);
+  ExpectReload([&] { TapWhenReady("Button_NoThanks"); });
+  EXPECT_EQ(Hilt(), blade);
+  Relaunch();
+  ReachStart();
+  EXPECT_EQ(Hilt(), blade);
 }
 
 TEST_F(BoothTest, WithEveryBladeOwnedTheBestPrizeIsDiamondsAndTheCasesComeAgain) {

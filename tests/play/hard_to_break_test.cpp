@@ -22,7 +22,16 @@ struct StartingSave {
   int level, diamonds, keys;
 };
 
-class MonkeyTest : public LevelTest, public testing::WithParamInterface<StartingSave> {};
+class MonkeyTest : public LevelTest, public testing::WithParamInterface<StartingSave> {
+ protected:
+  /// The products that the shops have saved as got.
+  static int ProductsGot() {
+    const Json all = Prefs().All();
+    return static_cast<int>(std::ranges::count_if(all.AsObject(), [](const auto& entry) {
+      return entry.first.ends_with("Bought") && entry.second == Json(1);
+    }));
+  }
+};
 
 TEST_P(MonkeyTest, BreaksNothingAndAlwaysFindsAWayBackIntoALevel) {
   const StartingSave& save = GetParam();
@@ -43,8 +52,13 @@ TEST_P(MonkeyTest, BreaksNothingAndAlwaysFindsAWayBackIntoALevel) {
     Player().RunFrames(1);
     drive::Monkey monkey(Player(), static_cast<std::uint64_t>(save.level * 1000 + minute));
     for (const double end = Use<Clock>().RealTime() + 60; Use<Clock>().RealTime() < end;) {
+      const int balance = Prefs().GetInt("Currency"), got = ProductsGot();
       monkey.Act();
       ASSERT_GE(Prefs().GetInt("Currency"), 0);
+      // Diamonds are spent only on something new.
+      if (Prefs().GetInt("Currency") < balance) {
+        ASSERT_GT(ProductsGot(), got);
+      }
     }
     ASSERT_TRUE(monkey.FindWayIntoLevel()) << Command("ui").Dump();
     ASSERT_THAT(TakeErrors(), testing::IsEmpty());
