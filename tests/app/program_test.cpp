@@ -49,8 +49,9 @@ class ProgramTest : public GameTest {
   TempFolder home;
 };
 
-TEST_F(ProgramTest, APressInTheWindowChangesTheFrameAndIsSaved) {
-  // A scripted launch tells where a fresh install shows its first button, and in what colour.
+TEST_F(ProgramTest, ANewPlayerWinsTheFirstLevelWithTheMouse) {
+  // A scripted launch tells where a fresh install shows its first button, and in what colour, and where the
+  // win screen has its way on.
   options.size = WindowSize;
   Relaunch();
   Prefs().Remove("GDPRSigned");
@@ -59,6 +60,11 @@ TEST_F(ProgramTest, APressInTheWindowChangesTheFrameAndIsSaved) {
   const Rect button = Player().FindShown("Button_Play")->rect;
   const glm::ivec2 spot(button.x + button.width * 0.1f, button.y + button.height * 0.6f);
   const Color buttonColor = Shoot().picture.At(spot.x, spot.y);
+  TapWhenReady("Button_Play");
+  ASSERT_EQ(Command("autoplay").At("result").AsString(), "won");
+  WaitUntilShown("Button_NoThanks");
+  Wait(3);
+  const glm::ivec2 noThanks(Player().FindShown("Button_NoThanks")->rect.Center());
 
   const VirtualDisplay display(WindowSize);
   const auto game = Start({display.Variable(), "ALSOFT_DRIVERS=none"},
@@ -74,6 +80,19 @@ TEST_F(ProgramTest, APressInTheWindowChangesTheFrameAndIsSaved) {
         {"mousemove", std::to_string(center.x), std::to_string(center.y), "click", "1", "sleep", "0.3"});
     return !showsButton() &&
            ReadFile(saves / Preferences::FileName).value_or("").find("\"GDPRSigned\":1") != std::string::npos;
+  })) << game->Log();
+
+  // The first level has no gap: presses of a second take the hero on to the finish, however he lands.
+  const glm::ivec2 middle = WindowSize / 2;
+  display.Input({"mousemove", std::to_string(middle.x), std::to_string(middle.y)});
+  ASSERT_TRUE(Eventually([&] {
+    display.Input({"mousedown", "1", "sleep", "1", "mouseup", "1", "sleep", "2"});
+    return ReadFile(saves / "events.jsonl").value_or("").find("\"Level Finished\"") != std::string::npos;
+  })) << game->Log();
+  ASSERT_TRUE(Eventually([&] {
+    display.Input(
+        {"mousemove", std::to_string(noThanks.x), std::to_string(noThanks.y), "click", "1", "sleep", "3"});
+    return ReadFile(saves / Preferences::FileName).value_or("").find("\"Level\":2") != std::string::npos;
   })) << game->Log();
 
   game->Signal(SIGTERM);
