@@ -14,9 +14,15 @@ class BladeTest : public LevelTest {
   static CuttingLevelProgress& Progress() { return *FindComponent<CuttingLevelProgress>(); }
 
   /// Seconds from now until the hero is down at the height of the road.
+  /// From the release until the hero has landed: down, and still from one frame to the next.
   double TimeTheFall() {
     const double start = Use<Clock>().Time();
-    WaitUntil([] { return HeroPlace().y < 1.5f; });
+    Vec3 last = HeroPlace();
+    WaitUntil([&] {
+      const bool still = glm::distance(HeroPlace(), last) < 0.01f;
+      last = HeroPlace();
+      return HeroPlace().y < 1.5f && still;
+    });
     return Use<Clock>().Time() - start;
   }
 };
@@ -32,18 +38,25 @@ TEST_F(BladeTest, GrowsInTheStepAfterTheTouchAndStopsShortOfItsLimit) {
   EXPECT_EQ(BladeLength(), Hero().maxLong - 1);
 }
 
-TEST_F(BladeTest, FallsAtAPaceThatCanBeWatchedAndCarriesTheHeroItsLength) {
-  StartOn("crack\theart\tstar\tcat");
-  WalkTo(75);
+class FallTest : public BladeTest, public testing::WithParamInterface<const char*> {};
+
+// Each length from the same place, so that what it lands on stays the same.
+TEST_P(FallTest, IsWatchableAndCarriesTheHeroItsLength) {
+  StartOn(GetParam());
   for (const float length : {8.0f, 14.0f, 40.0f, 68.0f}) {
+    Reload();
+    WalkTo(75);
     const float from = HeroPlace().x;
     Swing(length);
-    EXPECT_THAT(TimeTheFall(), testing::AllOf(testing::Ge(0.55), testing::Le(1.3))) << length;
+    EXPECT_THAT(TimeTheFall(), testing::AllOf(testing::Ge(0.6), testing::Le(1.3))) << length;
     WaitUntilSettled();
     EXPECT_NEAR(HeroPlace().x - from, length + 1, 1.5f);
     EXPECT_NEAR(HeroPlace().y, Control::StandingHeight, 0.1f);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Grounds, FallTest, testing::Values("crack", "crack\theart\tstar\tcat"),
+                         [](const auto& info) { return info.index == 0 ? "Open" : "ThroughFigures"; });
 
 TEST_F(BladeTest, CutsEveryCubeThatItSweepsAndGetsThemBackAsNewAfterAReload) {
   StartOn("heart\tstar");
