@@ -38,6 +38,8 @@ inline constexpr const char* Background = "Background";
 inline constexpr const char* Cube = "Cube";
 /// Until it is picked up.
 inline constexpr const char* Key = "Key";
+/// The panel that carries the frame-rate data source.
+inline constexpr const char* FPSPanel = "FPSPanel";
 }  // namespace tag
 
 inline const engine::Vec3 LevelGravity{0, -80, 0};

@@ -123,6 +123,22 @@ void AddFadeIn(Scene& scene) {
                      AnimationTime::Unscaled);
 }
 
+/// A board in the sky for the 3D banner to copy.
+Object& AddNativeBannerTemplate(Scene& scene) {
+  Object& banner = scene.AddRoot("NativeBanner", {60, 40, 120});
+  AddModel(banner, "Native banner", [](MeshBuilder& m) {
+    m.BevelBox({40, 21, 1.5f}, 0.8f, theme::Paper);
+    m.BevelBox({36, 17, 1}, 0.5f, Paint{theme::Neutral, theme::Special}).At({0, 0, -0.9f});
+    m.BevelBox({14, 3.2f, 0.6f}, 0.4f, theme::Gold).At({0, -5.4f, -1.5f});
+  });
+  auto& title = banner.AddChild("Title", {0, 1.8f, -1.8f}).Add<WorldText>("YOUR ADVERT HERE", 3.4f);
+  title.SetColor(White);
+  auto& tag = banner.AddChild("Tag", {0, -5.4f, -2}).Add<WorldText>("TEST ADVERT", 1.6f);
+  tag.SetColor(theme::Ink);
+  banner.SetActive(false);
+  return banner;
+}
+
 }  // namespace
 
 void BuildLevelScene(Scene& scene) {
@@ -141,7 +157,7 @@ void BuildLevelScene(Scene& scene) {
   AddTouchSurface(scene);
   AddAimWidgets(scene);
   AddFadeIn(scene);
-  AddAdvertPolicy(scene);
+  AddAdvertPolicy(scene).nativeBannerPrefab = AddNativeBannerTemplate(scene);
   DressHeroFrom(BuildCatalogue(scene));
   BuildSprints(scene);
   AddDailyMissions(scene);

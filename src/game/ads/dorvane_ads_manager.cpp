@@ -4,6 +4,7 @@
 
 #include "game/ads/ads_manager.h"
 #include "game/ads/interstitial_skip.h"
+#include "game/ads/native_banner.h"
 #include "game/config/remote_config_factory.h"
 #include "game/startup/tools_finder.h"
 
@@ -53,6 +54,19 @@ Routine DorvaneAdsManager::StartAdverts() {
   if (!_adsManager->RewardedIsLoaded()) _adsManager->LoadRewarded();
   co_await Seconds(1);
   if (!_delayShowBanner) ShowBanner();
+  co_await Seconds(1);
+  if (nativeBannerPrefab) {
+    const NativeBannerFactory factory(ToolsFinder::Find(), _quillmarConfig, *_iapManager);
+    _nativeBanner = factory.Create(*nativeBannerPrefab);
+  }
+}
+
+void DorvaneAdsManager::OnFrame() {
+  if (_nativeBanner) _nativeBanner->Update();
+}
+
+void DorvaneAdsManager::OnDestroy() {
+  if (_nativeBanner) _nativeBanner->Dispose();
 }
 
 bool DorvaneAdsManager::CanShowInterstitial() const {

@@ -16,6 +16,7 @@ namespace dorvane {
 
 class AdsManager;
 class IAPManager;
+class NativeBanner;
 class InterstitialSkipConfiguration;
 
 /// A switch with which a scene can keep interstitials away.
@@ -36,6 +37,8 @@ class DorvaneAdsManager : public BaseScreenController, public Initialization {
   /// No interstitial shows while one of these is active.
   std::vector<Handle<Object>> checkObjects;
   Handle<InterstitialOptions> interstitialOptions;
+  /// The 3D banner, copied 3 s in where it may show.
+  Handle<Object> nativeBannerPrefab;
 
   void Initialize() override;
 
@@ -54,6 +57,8 @@ class DorvaneAdsManager : public BaseScreenController, public Initialization {
   void SetDelayShowBanner(bool delay) { _delayShowBanner = delay; }
 
  private:
+  void OnFrame() override;
+  void OnDestroy() override;
   Routine StartAdverts();
   bool CanShowInterstitial() const;
 
@@ -62,6 +67,8 @@ class DorvaneAdsManager : public BaseScreenController, public Initialization {
   Handle<AdsManager> _adsManager;
   Handle<IAPManager> _iapManager;
   bool _delayShowBanner = false;
+  /// None before it is made.
+  std::shared_ptr<NativeBanner> _nativeBanner;
 };
 
 }  // namespace dorvane
