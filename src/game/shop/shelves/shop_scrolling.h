@@ -66,7 +66,10 @@ class ShelfMark : public Component {
 class GetDiamondsButton : public DiamondsForAdvert {
   std::string Placement() const override { return "skin_ruxo"; }
   int LadderAmount(int claims) const override;
-  void OnPaid() override { FindComponent<ShelfMark>()->UpdateActiveShelf(); }
+  // An advert can pay after its shop has closed; the shop refreshes itself when it opens again.
+  void OnPaid() override {
+    if (const auto shown = FindComponent<ShelfMark>()) shown->UpdateActiveShelf();
+  }
 };
 
 }  // namespace dorvane

@@ -38,7 +38,10 @@ class UnlockRandomProduct : public Component {
 class GetMoreDiamondsMonoBehaviour : public DiamondsForAdvert {
   std::string Placement() const override { return ""; }
   int LadderAmount(int claims) const override;
-  void OnPaid() override { FindComponent<UnlockRandomProduct>()->CheckUnlockedProducts(); }
+  // An advert can pay after its shop has closed; the shop refreshes itself when it opens again.
+  void OnPaid() override {
+    if (const auto shown = FindComponent<UnlockRandomProduct>()) shown->CheckUnlockedProducts();
+  }
 };
 
 namespace SkinTypeExtensions {
