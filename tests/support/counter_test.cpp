@@ -1,5 +1,7 @@
 #include "support/counter_test.h"
 
+#include <utility>
+
 #include "content/kit/kit.h"
 #include "content/scenes/outside_services.h"
 #include "game/startup/tools_finder.h"
@@ -42,11 +44,13 @@ void CounterTest::BuildCounter(Scene& scene) {
         });
   };
   constexpr auto Cart = IAPProductCartType::StartScreen;
-  add("Interstitial", [](Callback<> action) { Policy().ShowInterstitial("level_win", action); });
-  add("Rewarded", [](Callback<> action) { Ads().ShowRewarded("gift_ruxo", action); });
-  add("BuyNoAds", [](Callback<bool> result) { Purchases().BuyProduct(IAPProduct::NoAds, Cart, result); });
-  add("BuyVip", [](Callback<bool> result) { Purchases().BuyProduct(IAPProduct::VipSub, Cart, result); });
-  add("Restore", [](Callback<bool> result) { Purchases().RestorePurchases(Cart, result); });
+  add("Interstitial", [](Callback<> action) { Policy().ShowInterstitial("level_win", std::move(action)); });
+  add("Rewarded", [](Callback<> action) { Ads().ShowRewarded("gift_ruxo", std::move(action)); });
+  add("BuyNoAds",
+      [](Callback<bool> result) { Purchases().BuyProduct(IAPProduct::NoAds, Cart, std::move(result)); });
+  add("BuyVip",
+      [](Callback<bool> result) { Purchases().BuyProduct(IAPProduct::VipSub, Cart, std::move(result)); });
+  add("Restore", [](Callback<bool> result) { Purchases().RestorePurchases(Cart, std::move(result)); });
 }
 
 }  // namespace dorvane

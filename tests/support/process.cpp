@@ -15,6 +15,7 @@ using namespace std::chrono_literals;
 Process::Process(std::vector<std::string> command, std::string_view input) {
   command.insert(command.begin(), "env");
   std::vector<char*> arguments;
+  arguments.reserve(command.size());
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

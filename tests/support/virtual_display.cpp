@@ -1,5 +1,7 @@
 #include "support/virtual_display.h"
 
+#include <fmt/core.h>
+
 #include <csignal>
 
 VirtualDisplay::VirtualDisplay(glm::ivec2 size)

@@ -7,7 +7,7 @@ namespace dorvane::content {
 namespace {
 
 /// The builder scales every piece across; this undoes that, so that a skin is modelled as it is seen.
-Blueprint Piece(std::string key, const Modelling& model) {
+Blueprint Piece(const std::string& key, const Modelling& model) {
   const MeshPtr mesh = CachedMesh(key, [&](MeshBuilder& m) {
     m.Group(model).Scaled({1 / BladeBuilder::BladeXScale, 1, 1 / BladeBuilder::BladeZScale});
   });

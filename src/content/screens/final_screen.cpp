@@ -28,7 +28,7 @@ ui::Node Result(ui::Node screen) {
 
 /// What both win screens are made of. `restarts` are what Next takes away, besides the buttons made here.
 ui::Node WinScreen(ui::Node screen, const Screens& screens, const ui::Caption& title, ui::Node picture,
-                   std::vector<ui::Node> restarts) {
+                   const std::vector<ui::Node>& restarts) {
   ui::Dim(screen)->SetSiblingIndex(0);
   ui::Confetti(screen)->SetSiblingIndex(1);
   const auto ribbon = ui::Ribbon(screen, "Ribbon", title, theme::Special).At({0, 560});

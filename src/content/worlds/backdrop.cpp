@@ -20,7 +20,7 @@ void BeginBackdrop(Object& backdrop, Color road, Color cliff) {
 }
 
 void ScatterModel(Object& backdrop, const std::string& key, const Scatter& scatter, const Modelling& model,
-                  MaterialPtr material) {
+                  const MaterialPtr& material) {
   // The camera looks along the level, so what is far to the side is seen far ahead.
   constexpr float Lookahead = 1.8f, Margin = 150;
   const MapBuilder& map = ToolsFinder::Find().GetMapBuilder();
@@ -49,7 +49,7 @@ void AddClouds(Object& backdrop, float spacing) {
                Use<LevelMaterials>().cloud);
 }
 
-Blueprint HostageOf(std::string name, Outfit outfit, Modelling head) {
+Blueprint HostageOf(const std::string& name, const Outfit& outfit, const Modelling& head) {
   return [=](Object& hostage) {
     // His spot turns him half round, so he is modelled facing away.
     Object& model = hostage.AddChild("Model").SetLocalRotation(Euler(0, 190, 0)).SetLocalScale(0.8f);

@@ -20,10 +20,10 @@ struct Scatter {
 void BeginBackdrop(Object& backdrop, Color road, Color cliff);
 /// The same `key` and level always give the same arrangement. Each copy is a direct child of the backdrop.
 void ScatterModel(Object& backdrop, const std::string& key, const Scatter& scatter, const Modelling& model,
-                  MaterialPtr material = {});
+                  const MaterialPtr& material = {});
 void AddClouds(Object& backdrop, float spacing);
 
 /// A hostage: a small character who pines, then cheers and dances.
-Blueprint HostageOf(std::string name, Outfit outfit, Modelling head);
+Blueprint HostageOf(const std::string& name, const Outfit& outfit, const Modelling& head);
 
 }  // namespace dorvane::content

@@ -5,7 +5,8 @@ namespace dorvane::content {
 namespace {
 
 /// Spires of crystal that rise out of the mist, with shards adrift above them.
-CrystalLevelProperty Spires(std::string name, Color sky, Color mist, Color stone, Color road, Color crystal) {
+CrystalLevelProperty Spires(const std::string& name, Color sky, Color mist, Color stone, Color road,
+                            Color crystal) {
   const auto backdrop = [=](Object& root) {
     const auto spire = [&](MeshBuilder& m) {
       const auto prism = [&](float radius, float height) -> MeshBuilder::Part& {

@@ -1,6 +1,7 @@
 // A value over time, given by keys in order of time: `{{0, 0}, {0.3f, 1, Ease::OutBack}}`.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/animation/easing.h"
@@ -22,7 +23,7 @@ using Curve = Keys<float>;
 template <class T>
 T Evaluate(const Keys<T>& keys, float time) {
   if (time < keys.front().time) return keys.front().value;
-  for (size_t i = 1; i < keys.size(); ++i) {
+  for (std::size_t i = 1; i < keys.size(); ++i) {
     const Key<T>&from = keys[i - 1], &to = keys[i];
     if (time >= to.time) continue;
     return from.value + (to.value - from.value) * Eased(to.ease, (time - from.time) / (to.time - from.time));

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 #include <map>
+#include <span>
 #include <unordered_map>
 
 #include "engine/core/runtime.h"

@@ -78,6 +78,7 @@ Part& MeshBuilder::BevelBox(Vec3 size, float bevel, Paint paint) {
   for (int axis = 0; axis < 3; ++axis) {
     for (float side : {-1.f, 1.f}) {
       std::vector<Vec3> face;
+      face.reserve(SquareCorners.size());
       for (Vec2 corner : SquareCorners) face.push_back(pointOf(OnAxes(axis, side, corner), axis));
       part.AddOutwardFace(face);
     }
@@ -177,6 +178,7 @@ Part& MeshBuilder::Rod(Vec3 from, Vec3 to, float radius, Paint paint, int sides)
 
 std::vector<Vec2> StarOutline(float radius, float innerRadius, int points) {
   std::vector<Vec2> outline;
+  outline.reserve(2 * points);
   for (int i = 0; i < 2 * points; ++i) {
     outline.push_back((i % 2 ? innerRadius : radius) * OnCircle(Pi * (0.5f + 1.f * i / points)));
   }

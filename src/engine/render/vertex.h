@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/color.h"
@@ -14,7 +15,9 @@ struct PackedColor {
 };
 
 inline PackedColor Pack(Color color) {
-  auto toByte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
+  auto toByte = [](float value) {
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
+  };
   return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 

@@ -15,7 +15,7 @@ Object& Object::Spawn(std::string name, Handle<Object> parent, const Blueprint& 
   return object.Wake();
 }
 
-Object& Object::CreateDormant(std::string name, Handle<Object> parent) {
+Object& Object::CreateDormant(std::string name, const Handle<Object>& parent) {
   auto* object = new Object(std::move(name));
   object->_dormant = true;
   object->Link(parent.Peek(), &Use<Scenes>().Active());
@@ -43,7 +43,7 @@ Object::Object(const Object& source)
       _localRotation(source._localRotation),
       _localScale(source._localScale) {}
 
-Object& Object::CopyDormant(Handle<Object> parent) const {
+Object& Object::CopyDormant(const Handle<Object>& parent) const {
   Object* copy = nullptr;
   {
     CopyScope scope;
@@ -58,12 +58,13 @@ Object& Object::CopyDormant(Handle<Object> parent) const {
 
 void Object::IncludeIn(CopyScope& scope) const {
   scope.Include(*this);
-  for (const auto& component : _components) {
-    if (!component->_copy) {
+  for (const auto& owned : _components) {
+    const Component& component = *owned;
+    if (!component._copy) {
       throw std::logic_error(
-          fmt::format("The {} of {} cannot be copied", TypeName(typeid(*component)), Path()));
+          fmt::format("The {} of {} cannot be copied", TypeName(typeid(component)), Path()));
     }
-    scope.Include(*component);
+    scope.Include(component);
   }
   for (const Object* child : _children) child->IncludeIn(scope);
 }

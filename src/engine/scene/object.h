@@ -33,12 +33,12 @@ class Object final : public Trackable {
   /// Builds a tree, then wakes it.
   static Object& Spawn(std::string name, Handle<Object> parent = {}, const Blueprint& build = {});
   /// An object that counts as inactive until Wake. One that is never woken serves as a template for Copy.
-  static Object& CreateDormant(std::string name, Handle<Object> parent = {});
+  static Object& CreateDormant(std::string name, const Handle<Object>& parent = {});
   Object& AddChild(std::string name, Vec3 localPosition = Vec3{0});
   Object& Wake();
   /// Copies the subtree with its local place, and points the handles and bound events in it at the copies.
-  Object& Copy(Handle<Object> parent = {}) const { return CopyDormant(std::move(parent)).Wake(); }
-  Object& CopyDormant(Handle<Object> parent = {}) const;
+  Object& Copy(const Handle<Object>& parent = {}) const { return CopyDormant(parent).Wake(); }
+  Object& CopyDormant(const Handle<Object>& parent = {}) const;
   void Destroy();
   void DestroyAfter(float seconds);
   bool IsBeingDestroyed() const { return _doomed; }
@@ -66,7 +66,7 @@ class Object final : public Trackable {
   Handle<Object> Parent() const { return _parent; }
   Object& Root();
   /// With no parent it becomes a root of the scene that it is in.
-  Object& SetParent(Handle<Object> parent, Keep keep = Keep::WorldPlace);
+  Object& SetParent(const Handle<Object>& parent, Keep keep = Keep::WorldPlace);
   /// True of the object itself, too.
   bool IsWithin(const Object& ancestor) const;
   /// Loop over a copy if children come or go meanwhile.

@@ -36,7 +36,7 @@ void Object::Unlink() {
   }
 }
 
-Object& Object::SetParent(Handle<Object> parent, Keep keep) {
+Object& Object::SetParent(const Handle<Object>& parent, Keep keep) {
   Object* next = parent.Peek();
   if (next == _parent) return *this;
   if (next && next->IsWithin(*this)) throw std::logic_error(Path() + " cannot be put below itself");

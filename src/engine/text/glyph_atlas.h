@@ -18,8 +18,8 @@ class GlyphAtlas {
     int face = 0;
     uint32_t glyph = 0;
     int pixelSize = 0;
-    float outline = 0;  ///< As a share of the size; 0 for the glyph itself.
-    auto operator<=>(const Key&) const = default;
+    float outline = 0;                             ///< As a share of the size; 0 for the glyph itself.
+    auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
   };
 
   struct Picture {

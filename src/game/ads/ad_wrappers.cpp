@@ -34,7 +34,7 @@ const std::string& MaxSdkAdUnits::InterstitialAdUnitId() {
 }
 const std::string& MaxSdkAdUnits::RewardedVideoAdUnitId() { return Use<services::Settings>().rewardedAdUnit; }
 
-void IronSourceBannerImpl::InitializeBannerEvents(Handle<AnalyticsManager> analyticsManager) {
+void IronSourceBannerImpl::InitializeBannerEvents(const Handle<AnalyticsManager>& analyticsManager) {
   auto& events = Ads().Events(AdType::Banner);
   events.Loaded.Subscribe(*this, &IronSourceBannerImpl::HandleLoaded);
   events.LoadFailed.Subscribe(*this, [](const AdError& error) {
@@ -73,7 +73,8 @@ void IronSourceBannerImpl::HandleLoaded() {
   Ads().SetBannerBackground(MaxSdkAdUnits::BannerAdUnitId(), White);
 }
 
-void IronSourceInterstitialImpl::InitializeInterstitialEvents(Handle<AnalyticsManager> analyticsManager) {
+void IronSourceInterstitialImpl::InitializeInterstitialEvents(
+    const Handle<AnalyticsManager>& analyticsManager) {
   auto& events = Ads().Events(AdType::Interstitial);
   events.Loaded.Subscribe(*this, Logs("InterstitialAdReadyEvent()"));
   events.LoadFailed.Subscribe(
@@ -130,7 +131,7 @@ void IronSourceInterstitialImpl::FinishShow(bool opened) {
   OnInterstitialShownEvent.Raise(opened);
 }
 
-void IronSourceRewardedImpl::InitializeRewardedEvents(Handle<AnalyticsManager> analyticsManager) {
+void IronSourceRewardedImpl::InitializeRewardedEvents(const Handle<AnalyticsManager>& analyticsManager) {
   _analyticsManager = analyticsManager;
   auto& events = Ads().Events(AdType::Rewarded);
   events.Displayed.Subscribe(*this, Logs("RewardedVideoAdOpenedEvent"));

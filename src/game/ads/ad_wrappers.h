@@ -18,7 +18,7 @@ struct MaxSdkAdUnits {
 
 class IronSourceBannerImpl : public Trackable {
  public:
-  void InitializeBannerEvents(Handle<AnalyticsManager> analyticsManager);
+  void InitializeBannerEvents(const Handle<AnalyticsManager>& analyticsManager);
   void OnDisabled();
 
   /// Creates the banner, and shows it once it has loaded.
@@ -39,7 +39,7 @@ class IronSourceInterstitialImpl : public Trackable {
   /// True when an interstitial opens, false when it fails to.
   Event<bool> OnInterstitialShownEvent;
 
-  void InitializeInterstitialEvents(Handle<AnalyticsManager> analyticsManager);
+  void InitializeInterstitialEvents(const Handle<AnalyticsManager>& analyticsManager);
   void OnDisabled();
 
   bool InterstitialIsLoaded() const;
@@ -57,7 +57,7 @@ class IronSourceInterstitialImpl : public Trackable {
 
 class IronSourceRewardedImpl : public Trackable {
  public:
-  void InitializeRewardedEvents(Handle<AnalyticsManager> analyticsManager);
+  void InitializeRewardedEvents(const Handle<AnalyticsManager>& analyticsManager);
   void OnDisabled();
 
   bool RewardedIsLoaded() const;

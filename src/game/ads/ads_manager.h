@@ -46,7 +46,7 @@ class AdsManager : public Component, public IAdsManagerView, public SingletonIni
   /// No advert is ever seen, and every reward is given at once.
   bool noAdsBuild = false;
 
-  void Construct(Handle<IAPManager> iapManager) { _iapManager = iapManager; }
+  void Construct(const Handle<IAPManager>& iapManager) { _iapManager = iapManager; }
   void Initialize() override;
 
   void ShowBanner() override { _adsManagerPresenter->ShowBanner(); }

@@ -12,7 +12,7 @@ constexpr int TrackingPermissionSeconds = 60;
 }  // namespace
 
 void AppsFlyerMonoBehaviour::Construct(std::shared_ptr<GameProperties> gameProperties,
-                                       Handle<AnalyticsManager> ferrocadeAnalytics) {
+                                       const Handle<AnalyticsManager>& ferrocadeAnalytics) {
   _gameProperties = std::move(gameProperties);
   _analyticsManager = ferrocadeAnalytics;
 }

@@ -14,7 +14,8 @@ namespace dorvane {
 
 class AppsFlyerMonoBehaviour : public Component, public IAPListener, public SingletonInitialization {
  public:
-  void Construct(std::shared_ptr<GameProperties> gameProperties, Handle<AnalyticsManager> ferrocadeAnalytics);
+  void Construct(std::shared_ptr<GameProperties> gameProperties,
+                 const Handle<AnalyticsManager>& ferrocadeAnalytics);
   void Initialize() override;
 
   void OnPurchaseSuccessful(const CompletedPurchase& purchase) override;

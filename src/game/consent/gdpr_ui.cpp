@@ -15,7 +15,7 @@ constexpr int AboveEveryScreen = 10000;
 }  // namespace
 
 void GdprUiMonoBehaviour::Construct(std::shared_ptr<GameProperties> gameProperties,
-                                    Handle<AnalyticsManager> analyticsManager) {
+                                    const Handle<AnalyticsManager>& analyticsManager) {
   _gameProperties = std::move(gameProperties);
   _analyticsManager = analyticsManager;
   if (const auto canvas = Owner().Get<Canvas>()) canvas->order = std::max(canvas->order, AboveEveryScreen);

@@ -37,7 +37,8 @@ class GdprUiMonoBehaviour : public Component, public GdprUi {
   Handle<Button> buttonOk;
   Handle<Object> gdprPanel;
 
-  void Construct(std::shared_ptr<GameProperties> gameProperties, Handle<AnalyticsManager> analyticsManager);
+  void Construct(std::shared_ptr<GameProperties> gameProperties,
+                 const Handle<AnalyticsManager>& analyticsManager);
 
   bool IsPopUpShown() const override { return _isPopUpShown; }
   void Show() override;

@@ -1,6 +1,7 @@
 #include "game/levels/custom_level_loader.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "game/ads/dorvane_ads_manager.h"
 #include "game/levels/level_composition_loader.h"
@@ -22,7 +23,9 @@ void CustomLevelLoader::StartAsyncLoad(const std::string& sceneName) {
 
 void CustomLevelLoader::ReloadScene(const std::string& adName) {
   const auto isShown = [](const Handle<Object>& object) { return object && object->IsActive(); };
-  if (std::ranges::any_of(checkObjects | std::views::take(MaxCheckObjects), isShown)) return Reload();
+  const auto checked =
+      std::span(checkObjects).first(std::min<std::size_t>(checkObjects.size(), MaxCheckObjects));
+  if (std::ranges::any_of(checked, isShown)) return Reload();
   ToolsFinder::Find().GetDorvaneAdsManager().ShowInterstitial(adName, {*this, [this] { Reload(); }});
 }
 

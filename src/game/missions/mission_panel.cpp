@@ -41,7 +41,7 @@ void MissionPanel::Refresh() {
 }
 
 ProductPtr MissionPanel::ChoosePrize() const {
-  const ProductPtr planned = ProductWithId(_presenter->Container(), _currentMission->ProductId());
+  ProductPtr planned = ProductWithId(_presenter->Container(), _currentMission->ProductId());
   if (!shop::IsOwned(*planned) || planned->Id == GetIdPrize() || _currentMission->IsTaken()) return planned;
   const ProductPtr other = RandomUnownedProduct(_currentMission->GroupId());
   return other ? other : ProductWithId(_presenter->Container(), GetIdPrize());

@@ -46,7 +46,7 @@ class IAPManager : public Component {
 
 class IAPManagerMono : public IAPManager, public SingletonInitialization {
  public:
-  void Construct(Handle<AppsFlyerMonoBehaviour> appsFlyer) { _appsFlyer = appsFlyer; }
+  void Construct(const Handle<AppsFlyerMonoBehaviour>& appsFlyer) { _appsFlyer = appsFlyer; }
   void Initialize() override;
 
   void BuyProduct(IAPProduct iapProduct, IAPProductCartType iapProductCartType,

@@ -31,6 +31,7 @@ void IAPProduction::Initialize() {
                                  [this](const auto& id, const auto& failure) { FailPurchase(id, failure); });
 
   std::vector<services::ProductDefinition> catalogue;
+  catalogue.reserve(IAPProductCollection::IAPProducts.size());
   for (const auto& row : IAPProductCollection::IAPProducts)
     catalogue.push_back({std::string(row.id), row.productType});
   store.Start(catalogue);

@@ -45,7 +45,7 @@ Routine PollRewarded(std::function<void(bool)> show) {
   }
 }
 
-Routine PollRewardButton(Handle<Button> button) {
+Routine PollRewardButton(const Handle<Button>& button) {
   using Factory = RewardButtonFactory;
   const Factory::Wrapper look =
       Factory::CreateSingleRewardButton(*button, Factory::TextName, Factory::IconName, Factory::LoadingName);

@@ -27,6 +27,6 @@ void PlayIfSoundIsOn(Object& player, const AudioClip& clip);
 /// Tells `show`, at once and then every second, whether a rewarded advert can be shown.
 Routine PollRewarded(std::function<void(bool)> show);
 /// The same, greying a reward button while none can.
-Routine PollRewardButton(Handle<Button> button);
+Routine PollRewardButton(const Handle<Button>& button);
 
 }  // namespace dorvane::shop

@@ -44,7 +44,7 @@ void LoopEnable::ChangeLoop(int num) {
   Request([num](BackGroundSound& music) { music.ChangeLoop(num); });
 }
 
-void LoopEnable::Request(std::function<void(BackGroundSound&)> request) {
+void LoopEnable::Request(const std::function<void(BackGroundSound&)>& request) {
   After(EndOfFrame(), [this, request] {
     if (!_backGroundSound) {
       if (const auto host = FindObject(BackGroundSoundName)) _backGroundSound = host->Get<BackGroundSound>();

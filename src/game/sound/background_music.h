@@ -44,7 +44,7 @@ class LoopEnable : public BaseScreenController {
   void SetCrystalLoop() { ChangeLoop(-1); }
 
  private:
-  void Request(std::function<void(BackGroundSound&)> request);
+  void Request(const std::function<void(BackGroundSound&)>& request);
 
   Handle<BackGroundSound> _backGroundSound;
 };

@@ -87,7 +87,7 @@ TEST_F(ConsentTest, TheFormCountsAsConsentWhateverWasChosenAndIsNotShownTwice) {
 TEST_F(ConsentTest, AFormThatCannotBeShownEndsTheFlowWithoutConsent) {
   SetStatus(GDPRStatus::Applies);
   // Down between the form's load, which is asked for as the notice comes to life, and its showing.
-  WaitUntil([this] { return !TakeEvents().empty(); });
+  WaitUntil([] { return !TakeEvents().empty(); });
   Player().RunFrames(1);
   SetService(Condition::Failing);
   PassTheNotice();

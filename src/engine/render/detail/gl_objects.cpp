@@ -39,8 +39,9 @@ GlProgram::GlProgram(const std::string& defines, const char* vertexSource, const
 
 void PointAttribute(GLuint location, GLint size, GLenum type, GLsizei stride, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, size, type, type == GL_UNSIGNED_BYTE, stride,
-                        reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(
+      location, size, type, type == GL_UNSIGNED_BYTE, stride,
+      reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL takes offsets so
 }
 
 void SetCapability(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }

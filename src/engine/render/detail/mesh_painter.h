@@ -23,7 +23,7 @@ constexpr int ShadowMapUnit = 1;
 /// Items with equal keys can share a draw call.
 struct BatchKey {
   BatchKey(const RenderQueue::MeshItem& item, const MeshPass& pass);
-  auto operator<=>(const BatchKey&) const = default;
+  auto operator<=>(const BatchKey&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 
   const Mesh* mesh;
   const Texture* texture;

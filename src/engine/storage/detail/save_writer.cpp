@@ -51,7 +51,7 @@ void SaveWriter::Work() {
   }
 }
 
-SaveWriter::Files SaveWriter::Write(Files files) const {
+SaveWriter::Files SaveWriter::Write(const Files& files) const {
   Files failed;
   for (auto& [path, bytes] : files) {
     try {

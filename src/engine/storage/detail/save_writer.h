@@ -27,7 +27,7 @@ class SaveWriter {
   using Files = std::map<std::filesystem::path, std::optional<std::string>>;
   void Work();
   /// Returns the files that could not be written.
-  Files Write(Files files) const;
+  Files Write(const Files& files) const;
 
   std::function<void(const std::exception&)> _onFailure;
   std::mutex _mutex;

@@ -80,7 +80,7 @@ void Case::GiveOutCrystals(int amount) {
   Open(crystalsImage);
 }
 
-void Case::Open(Handle<Object> prize) {
+void Case::Open(const Handle<Object>& prize) {
   _isShut = false;
   rewardButton->SetActive(false);
   currentCaseModel->Require<Animator>().SetTrigger(OpenCaseTrigger);

@@ -69,7 +69,7 @@ class NativeShopRewardProductState : public Component {
 
  private:
   /// Starts the animation, which brings `prize` out.
-  void Open(Handle<Object> prize);
+  void Open(const Handle<Object>& prize);
   void GiveOutCrystals(int amount);
 
   int _diamondNumberToGet = 0;
