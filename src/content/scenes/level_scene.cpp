@@ -28,6 +28,7 @@
 #include "game/levels/game_manager.h"
 #include "game/levels/start_level_digits.h"
 #include "game/screens/screen_note.h"
+#include "game/screens/start_screen.h"
 #include "game/sound/background_music.h"
 #include "game/startup/fake_loading.h"
 #include "game/startup/game_installer.h"
@@ -166,7 +167,22 @@ void BuildLevelScene(Scene& scene) {
   // Last, so that everything it initialises has started.
   Object& initializer = scene.AddRoot(ToolsNames::GameInitializer);
   initializer.Add<GameInitializer>();
-  initializer.Add<GameInstaller>().toolsFinder = tools;
+  auto& installer = initializer.Add<GameInstaller>();
+  installer.toolsFinder = tools;
+  ScreensHolder& holder = installer.screens;
+  holder.startScreenHolder = screens.GetInChildren<StartScreenHolderMono>(/*includeInactive=*/true);
+  holder.reusableScreenHolder = screens.GetInChildren<ReusableScreenHolderMono>(true);
+  holder.noNoAdsBundleView = screens.GetInChildren<NoAdsBundleHolderMono>(true);
+  holder.noAdsOfferView = screens.GetInChildren<NoAdsOfferHolderMono>(true);
+  holder.purchaseProcessingScreen = screens.GetInChildren<PurchaseProcessingScreen>(true);
+  holder.bladeStorageButton =
+      holder.startScreenHolder->Owner().Child(StartScreenUIElements::BladeStorageButton);
+  const ui::Node flyingDiamonds = ui::Group(*screens.Parent(), "FlyingDiamonds").Filling();
+  holder.diamondParent = flyingDiamonds;
+  holder.diamondTemplate = ui::FlyingDiamondTemplate(flyingDiamonds);
+  holder.diamondCounter = screens.Child(QuillmarScreensName::ReusableUI)
+                              .Child("GlobalDiamonds")
+                              .GetInChildren<DynamicChangeableNumber>(true);
 }
 
 }  // namespace dorvane::content

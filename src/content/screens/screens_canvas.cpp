@@ -80,6 +80,7 @@ QuillmarScreensManager& BuildScreensCanvas(Scene& scene, Object& gameWrapper, Ob
   AddVipLevelScreen(screens);
   AddDailyBonusScreen(screens, AddChestBoxScreen(screens));
   AddChestRoomScreen(screens);
+  AddOfferPopUps(screens);
   screens.reusable->SetAsLastSibling();
   // ...and these over it.
   AddSkinShop(screens);
@@ -87,6 +88,7 @@ QuillmarScreensManager& BuildScreensCanvas(Scene& scene, Object& gameWrapper, Ob
   AddSettingsScreen(screens);
   AddPrivacyScreen(screens, manager);
   AddPauseScreen(screens);
+  AddPurchaseSpinner(screens);
 
   BindTexts(canvas);
   return manager;

@@ -40,6 +40,10 @@ void BuildChestBox(ui::Node screen, ChestBoxScreenBase& logic);
 void AddChestRoomScreen(const Screens& screens);
 void AddVipLevelScreen(const Screens& screens);
 void AddRateUsScreen(const Screens& screens);
+/// The bundle and the special offer, which open over the start screen and not as screens of their own.
+void AddOfferPopUps(const Screens& screens);
+/// Covers everything while the store works.
+void AddPurchaseSpinner(const Screens& screens);
 
 // What those features put on other screens.
 ui::Node AsMissionsButton(ui::Node tile);

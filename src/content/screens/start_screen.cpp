@@ -3,10 +3,12 @@
 #include "content/models/hero_skin.h"
 #include "content/screens/screens_canvas.h"
 #include "engine/ui/canvas.h"
+#include "game/offers/no_ads_button_controller.h"
 #include "game/screens/number_texts.h"
 #include "game/screens/worlds_progress_bar.h"
 #include "game/shop/look/custom_character_preview.h"
 #include "game/shop/storage/storage_button.h"
+#include "game/startup/screens_holder.h"
 
 namespace dorvane::content {
 namespace {
@@ -102,8 +104,19 @@ void AddStartScreen(const Screens& screens) {
       AsMissionsButton(ui::TileButton(screen, DailyMissionsButton, theme::Special,
                                       &ILocalizedUI::DailyMissions, "missions")),
   };
+  // Its controller shows it while No-Ads is not owned, and takes it away once it has been bought here.
+  const auto noAds = ui::TileButton(screen, NoAdsButton, theme::Stop, &ILocalizedUI::RemoveAds, "no_ads");
+  noAds->Add<CanvasGroup>();
+  ui::Animate(noAds, StateMachine(ui::PopInClip())
+                         .On(NoAdsButtonControllerImpl::HideAnimation,
+                             Clip()
+                                 .Scale("", {{0, 1}, {0.12f, 1.15f}, {0.4f, 0, Ease::In}})
+                                 .Call(0.4f, "", [](Object& tile) { tile.SetActive(false); })));
+  noAds.Off();
+  screen->Add<StartScreenHolderMono>().noAdsButton = noAds.As<Button>();
   auto& row = screen->Add<TileRow>();
   for (const ui::Node& tile : tiles) row.tiles.emplace_back(tile.At(anchor::Bottom, {0, TileRowY}).Frame());
+  row.tiles.emplace_back(noAds.At(anchor::Bottom, {0, TileRowY}).Frame());
   screen->Child(BladeStorageButton).Add<ShopStorageButtonSettings>().targetLevel = BladeStorageLevel;
 
   ui::Preset(screen, "MainPreset")

@@ -9,6 +9,7 @@ inline constexpr char SettingsButton[] = "Button_Settings";
 inline constexpr char ShopButton[] = "Button_Shop";
 inline constexpr char DailyMissionsButton[] = "Button_DailyMissions";
 inline constexpr char BladeStorageButton[] = "Button_ShopStorage";
+inline constexpr char NoAdsButton[] = "Button_NoAds";
 }  // namespace StartScreenUIElements
 
 /// The menu before the first touch.

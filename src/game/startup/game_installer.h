@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/startup/life_cycle.h"
+#include "game/startup/screens_holder.h"
 
 namespace dorvane {
 
@@ -11,6 +12,7 @@ class ToolsFinder;
 class GameInstaller : public Component {
  public:
   Handle<ToolsFinder> toolsFinder;
+  ScreensHolder screens;
 
  private:
   void OnStart() override;

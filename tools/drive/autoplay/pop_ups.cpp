@@ -23,6 +23,8 @@ constexpr WayOut WaysOut[] = {
     {"DailyBonusPopUp", "Button_Claim"},
     {"DailyMissions", "Button_Close"},
     {"RateUs", "Button_NotNow"},
+    {"BundleCard", "Button_BundleClose"},
+    {"OfferCard", "Button_OfferClose"},
     {"ChestBoxScreen", "Button_Next"},
     {"ChestBoxScreen", "Button_NoThanks"},
     {"ChestRoomScreen", "Button_Next"},

@@ -1,0 +1,114 @@
+#include "content/screens/screens_canvas.h"
+#include "game/offers/no_ads_bundle.h"
+#include "game/offers/no_ads_offer.h"
+#include "game/purchases/purchase_processing_screen.h"
+
+namespace dorvane::content {
+namespace {
+
+/// An old price, struck through.
+Label& StruckPrice(ui::Node parent, std::string name, Vec2 at) {
+  const auto text =
+      ui::Text(parent, std::move(name), "0.00 USD", theme::Inked(theme::BodyText), {360, 70}).At(at);
+  ui::Panel(text, "Stroke", theme::Stop, {300, 10}).Tilted(-8);
+  return text.As<Label>();
+}
+
+Label& CurrentPrice(ui::Node parent, std::string name, Vec2 at) {
+  return ui::Text(parent, std::move(name), "0.00 USD", theme::Outlined(theme::TitleText, theme::Gold),
+                  {520, 100})
+      .At(at)
+      .As<Label>();
+}
+
+/// The No-Ads mark that each offer holds.
+ui::Node NoAdsMark(ui::Node parent, std::string name) {
+  const auto mark = ui::OutlinedPanel(parent, std::move(name), theme::Stop, {230, 230}, 48);
+  ui::Icon(mark, "Icon", "no_ads", 120).At({0, 22});
+  ui::Text(mark, "Text", &ILocalizedUI::RemoveAds, theme::Outlined(theme::SmallText), {210, 52})
+      .At(anchor::Bottom, {0, 34});
+  return mark;
+}
+
+void AddBundle(ui::Node root) {
+  const auto bundle = ui::Group(root, "NoAdsBundlePopUp").Filling();
+  auto& view = bundle->Add<NoAdsBundleHolderMono>();
+  const auto dim = ui::FadeIn(ui::Dim(bundle)).Off();
+  const auto popup = ui::Group(bundle, "BundleCard").Filling();
+  const auto card = ui::Card(popup, &ILocalizedGame::NoAdsBundle, 1160).At({0, 60});
+  ui::CloseButton(card)->SetName("Button_BundleClose");
+
+  const auto skin = ui::Group(card, "Skin", {300, 420}).At({-250, 170});
+  const auto blade = ui::Group(card, "BladeReward", {260, 420}).At({20, 170});
+  const auto noAds = NoAdsMark(card, "NoAdsReward").At({290, 170});
+  ui::Text(card, "Plus", "+", theme::Outlined(theme::TitleText), {80, 100}).At({150, 170});
+
+  view.oldPrice = StruckPrice(card, "Text_OldPrice", {0, -150});
+  view.currentPrice = CurrentPrice(card, "Text_CurrentPrice", {0, -250});
+  const auto buy = ui::PopInAndPulse(ui::Button(card, "Button_BundleBuy", theme::Go, &ILocalizedGame::GetIt))
+                       .At(anchor::Bottom, {0, 40});
+  view.background = dim;
+  view.popup = ui::PopIn(popup).Off();
+  view.skinParent = skin;
+  view.bladeParent = blade;
+  view.closeButton = card.Part("Button_BundleClose").As<Button>();
+  view.buyButton = buy.As<Button>();
+  view.bladeReward = blade;
+  view.noAdsReward = noAds;
+}
+
+void AddOffer(ui::Node root) {
+  const auto offer = ui::Group(root, "NoAdsOfferPopUp").Filling();
+  auto& view = offer->Add<NoAdsOfferHolderMono>();
+  const auto dim = ui::FadeIn(ui::Dim(offer)).Off();
+  const auto popup = ui::Group(offer, "OfferCard").Filling();
+  const auto card = ui::Card(popup, &ILocalizedGame::NoAdsOffer, 1160).At({0, 60});
+  ui::CloseButton(card)->SetName("Button_OfferClose");
+
+  const auto holder = ui::Group(card, "Holder", {700, 360}).At({0, 170});
+  const auto diamonds = ui::Group(holder, "Diamonds", {360, 360}).At({-150, 0});
+  ui::Icon(diamonds, "Icon", "diamond", 220).At({0, 40});
+  const auto reward = ui::Text(diamonds, "Text_Reward", "100 000",
+                               theme::Outlined(theme::BodyText, theme::Diamond), {360, 80})
+                          .At({0, -120});
+  ui::Text(holder, "Plus", "+", theme::Outlined(theme::TitleText), {80, 100}).At({60, 0});
+  NoAdsMark(holder, "NoAdsReward").At({220, 0});
+  const auto start = ui::Group(diamonds, "DiamondStartPoint").At({0, 40});
+
+  view.oldPrice = StruckPrice(card, "Text_OldPrice", {0, -150});
+  view.currentPrice = CurrentPrice(card, "Text_CurrentPrice", {0, -250});
+  const auto buy = ui::PopInAndPulse(ui::Button(card, "Button_OfferBuy", theme::Go, &ILocalizedGame::GetIt))
+                       .At(anchor::Bottom, {0, 40});
+
+  // The sale's dress: a ribbon on the card's corner.
+  const auto sale = ui::Ribbon(popup, "Sale", &ILocalizedGame::Sale, theme::Stop, {360, 120})
+                        .At({-330, 720})
+                        .Tilted(12)
+                        .Off();
+
+  view.background = dim;
+  view.popup = ui::PopIn(popup).Off();
+  view.sale = ui::PopIn(sale);
+  view.holder = holder;
+  view.closeButton = card.Part("Button_OfferClose").As<Button>();
+  view.buyButton = buy.As<Button>();
+  view.diamondStartPoint = start;
+  view.rewardText = reward.As<Label>();
+}
+
+}  // namespace
+
+void AddOfferPopUps(const Screens& screens) {
+  AddBundle(screens.root);
+  AddOffer(screens.root);
+}
+
+void AddPurchaseSpinner(const Screens& screens) {
+  const auto spinner = ui::Group(screens.root, "PurchaseProcessingScreen").Filling();
+  const ui::Node cover = ui::Dim(spinner)->SetName(PurchaseProcessingScreen::Scren);
+  ui::Icon(cover, PurchaseProcessingScreen::ProcessingVisualizationImage, "spinner", 220);
+  cover.Off();
+  spinner->Add<PurchaseProcessingScreen>();
+}
+
+}  // namespace dorvane::content

@@ -1,0 +1,180 @@
+#include "game/purchases/iap_manager.h"
+#include "game/shop/products_container.h"
+#include "support/screens_test.h"
+
+namespace dorvane {
+namespace {
+
+constexpr int OfferDiamonds = 100000;
+
+class OffersTest : public ScreensTest {
+ protected:
+  /// Launches at the level and closes the missions, which open first from level 4.
+  void StartAt(int level) {
+    Prefs().SetInt("Level", level);
+    Wait(2.5);
+    if (Player().CanTap("DailyMissions/Button_Close")) Tap("DailyMissions/Button_Close");
+  }
+  static bool Owns(IAPProduct product) { return FindComponent<IAPManager>()->IsPurchased(product); }
+  static bool OwnsSkin(int id) {
+    return FindComponent<ProductsContainer>()->IsProductAvailable("store-skin", id) ||
+           FindComponent<ProductsContainer>()->IsProductActive(ProductsContainer::SkinId, id);
+  }
+  void ExpectStartScreenAlone() {
+    WaitUntil([] { return Manager().OnlyStartScreenActive(); });
+    WaitUntilShown("StartScreen/Text_Level");
+    EXPECT_FALSE(IsShown("BundleCard/Card"));
+    EXPECT_FALSE(IsShown("OfferCard/Card"));
+  }
+};
+
+TEST_F(OffersTest, TheBundleComesFirstThenTheOfferAndBothLeadBackToThePlayableStart) {
+  StartAt(5);
+  WaitUntilShown("BundleCard/Card");
+  EXPECT_FALSE(IsShown("OfferCard/Card"));
+  EXPECT_EQ(TextOf("BundleCard/Card/Text_CurrentPrice"), "3.99 USD");
+  EXPECT_EQ(TextOf("BundleCard/Card/Text_OldPrice"), "7.98 USD");
+  TapWhenReady("Button_BundleClose");
+  WaitUntilShown("OfferCard/Card");
+  EXPECT_FALSE(IsShown("StartScreen/Text_Level")) << "the start screen waits for the offer";
+  EXPECT_FALSE(RequireObject("OfferCard").Child("Sale").IsActive()) << "level 5 has the full price";
+  EXPECT_EQ(TextOf("OfferCard/Card/Text_CurrentPrice"), "5.99 USD");
+  EXPECT_EQ(TextOf("OfferCard/Card/Text_OldPrice"), "17.97 USD");
+  EXPECT_EQ(TextOf("Text_Reward"), "100 000");
+  TapWhenReady("Button_OfferClose");
+  ExpectStartScreenAlone();
+
+  Hold(0.02);
+  WaitUntilShown("Button_Pause");
+  EXPECT_TRUE(IsShown("LevelText/Text_Level")) << "the bundle gave the level text back";
+}
+
+TEST_F(OffersTest, FromLevel15TheOfferIsOnSaleAndPaysItsDiamondsOnce) {
+  StartAt(15);
+  TapWhenReady("Button_BundleClose");
+  WaitUntil([] { return RequireObject("OfferCard").Child("Sale").IsActive(); });
+  EXPECT_EQ(TextOf("OfferCard/Card/Text_CurrentPrice"), "2.99 USD");
+  EXPECT_EQ(TextOf("OfferCard/Card/Text_OldPrice"), "17.94 USD");
+
+  TapWhenReady("Button_OfferBuy");
+  TapWhenReady("Button_StoreCancel");
+  WaitUntilHidden("OfferCard/Card");
+  EXPECT_FALSE(Owns(IAPProduct::NoAdsSpecialOfferSale));
+  EXPECT_EQ(Balance(), 0);
+  ExpectStartScreenAlone();
+
+  Relaunch();
+  StartAt(25);
+  TapWhenReady("Button_BundleClose");
+  TapWhenReady("Button_OfferBuy");
+  TapWhenReady("Button_StoreBuy");
+  WaitUntil([] { return Balance() == OfferDiamonds; });
+  Wait(3);
+  ExpectStartScreenAlone();
+  EXPECT_EQ(TextOf("Text_Diamonds"), "100000");
+  EXPECT_TRUE(Owns(IAPProduct::NoAdsSpecialOfferSale));
+  EXPECT_FALSE(IsShown("Button_NoAds")) << "the offer brings No-Ads";
+
+  Relaunch();
+  StartAt(35);
+  Wait(5);
+  EXPECT_EQ(Balance(), OfferDiamonds) << "paid once";
+  EXPECT_FALSE(IsShown("OfferCard/Card")) << "an owner of No-Ads is not offered it again";
+}
+
+TEST_F(OffersTest, TheBundleGrantsItsSkinAndBladeAndTheQueuedOfferGoesAtOnce) {
+  StartAt(5);
+  WaitUntilShown("BundleCard/Card");
+  TapWhenReady("Button_BundleBuy");
+  TapWhenReady("Button_StoreCancel");
+  Wait(1);
+  EXPECT_TRUE(IsShown("BundleCard/Card")) << "a cancelled purchase leaves the bundle open";
+  EXPECT_FALSE(Owns(IAPProduct::NoAdsBundle));
+
+  TapWhenReady("Button_BundleBuy");
+  TapWhenReady("Button_StoreBuy");
+  WaitUntilHidden("BundleCard/Card");
+  ExpectStartScreenAlone();
+  const int skin = Prefs().GetInt("NoAdsBundleSkin");
+  const int blade = Prefs().GetInt("NoAdsBundleBlade");
+  EXPECT_EQ(blade, 505);
+  auto& catalogue = *FindComponent<ProductsContainer>();
+  ProductPtr product;
+  EXPECT_TRUE(catalogue.IsProductBought(skin, product));
+  EXPECT_TRUE(catalogue.IsProductActive(product->TypeId, skin));
+  EXPECT_TRUE(catalogue.IsProductBought(blade, product));
+  EXPECT_TRUE(Owns(IAPProduct::NoAdsBundle));
+  EXPECT_FALSE(IsShown("Button_NoAds"));
+  EXPECT_TRUE(RequireObject("LevelText").IsActive()) << "the frame of the level text is back";
+
+  Relaunch();
+  StartAt(15);
+  WaitUntilShown("BundleCard/Card");
+  TapWhenReady("Button_BundleClose");
+  ExpectStartScreenAlone();
+  EXPECT_FALSE(IsShown("OfferCard/Card")) << "the offer of No-Ads closes at once for an owner";
+}
+
+TEST_F(OffersTest, ABundleThatTheStoreDeliversOnlyAfterARestartIsGrantedOnce) {
+  StartAt(5);
+  WaitUntilShown("BundleCard/Card");
+  Command("store slow");
+  TapWhenReady("Button_BundleBuy");
+  TapWhenReady("Button_StoreBuy");
+  Wait(1);
+  const int skin = Prefs().GetInt("NoAdsBundleSkin");
+  Relaunch();  // Before the store has answered.
+  StartAt(6);
+  Wait(3);
+  ProductPtr product;
+  EXPECT_TRUE(Owns(IAPProduct::NoAdsBundle));
+  EXPECT_TRUE(FindComponent<ProductsContainer>()->IsProductBought(skin, product)) << "the skin was granted";
+  EXPECT_TRUE(FindComponent<ProductsContainer>()->IsProductBought(505, product)) << "and the blade";
+  EXPECT_EQ(Prefs().GetInt("NoAdsBundleGranted"), 1);
+}
+
+TEST_F(OffersTest, AnOfferThatTheStoreDeliversOnlyAfterARestartPaysItsDiamondsOnce) {
+  StartAt(15);
+  TapWhenReady("Button_BundleClose");
+  WaitUntilShown("OfferCard/Card");
+  Command("store slow");
+  TapWhenReady("Button_OfferBuy");
+  TapWhenReady("Button_StoreBuy");
+  Wait(1);
+  EXPECT_EQ(Balance(), 0);
+  Relaunch();
+  StartAt(16);
+  WaitUntil([] { return Balance() == OfferDiamonds; });
+  Wait(2);
+  EXPECT_EQ(TextOf("Text_Diamonds"), "100000");
+  Relaunch();
+  StartAt(17);
+  Wait(3);
+  EXPECT_EQ(Balance(), OfferDiamonds);
+}
+
+TEST_F(OffersTest, TheStartScreenButtonBuysNoAdsAndLeaves) {
+  StartAt(3);
+  WaitUntilShown("Button_NoAds");
+  TapWhenReady("Button_NoAds");
+  TapWhenReady("Button_StoreCancel");
+  Wait(1);
+  EXPECT_TRUE(IsShown("Button_NoAds"));
+  EXPECT_FALSE(Owns(IAPProduct::NoAds));
+
+  TakeEvents();
+  TapWhenReady("Button_NoAds");
+  TapWhenReady("Button_StoreBuy");
+  WaitUntilHidden("Button_NoAds", 3);
+  EXPECT_TRUE(Owns(IAPProduct::NoAds));
+  EXPECT_THAT(TakeEvents(), testing::Contains(testing::HasSubstr("NoAds Purchased")));
+
+  Relaunch();
+  StartAt(5);
+  Wait(4);
+  EXPECT_FALSE(IsShown("Button_NoAds"));
+  EXPECT_FALSE(IsShown("OfferCard/Card"));
+}
+
+}  // namespace
+}  // namespace dorvane
