@@ -9,8 +9,8 @@
 
 namespace engine {
 
-Object& Object::Spawn(std::string name, Handle<Object> parent, const Blueprint& build) {
-  Object& object = CreateDormant(std::move(name), std::move(parent));
+Object& Object::Spawn(std::string name, const Handle<Object>& parent, const Blueprint& build) {
+  Object& object = CreateDormant(std::move(name), parent);
   if (build) build(object);
   return object.Wake();
 }

@@ -31,7 +31,7 @@ class Object final : public Trackable {
   // Making and destroying. With no parent, a new object is a root of the active scene.
 
   /// Builds a tree, then wakes it.
-  static Object& Spawn(std::string name, Handle<Object> parent = {}, const Blueprint& build = {});
+  static Object& Spawn(std::string name, const Handle<Object>& parent = {}, const Blueprint& build = {});
   /// An object that counts as inactive until Wake. One that is never woken serves as a template for Copy.
   static Object& CreateDormant(std::string name, const Handle<Object>& parent = {});
   Object& AddChild(std::string name, Vec3 localPosition = Vec3{0});

@@ -16,8 +16,8 @@ class GDPRFlow : public Flow {};
 
 class GDPRFlowImpl : public GDPRFlow, public Trackable {
  public:
-  GDPRFlowImpl(Handle<GdprUi> gdprUi, std::shared_ptr<GameProperties> gameProperties,
-               Handle<AnalyticsManager> analyticsManager)
+  GDPRFlowImpl(const Handle<GdprUi>& gdprUi, std::shared_ptr<GameProperties> gameProperties,
+               const Handle<AnalyticsManager>& analyticsManager)
       : _gdprUi(gdprUi), _gameProperties(std::move(gameProperties)), _analyticsManager(analyticsManager) {}
 
   Routine Proceed() override;

@@ -43,7 +43,7 @@ void SaveWriter::Work() {
     files.merge(std::exchange(_failed, {}));
     _busy = true;
     lock.unlock();
-    files = Write(std::move(files));
+    files = Write(files);
     lock.lock();
     _failed = std::move(files);
     _busy = false;
@@ -63,7 +63,7 @@ SaveWriter::Files SaveWriter::Write(const Files& files) const {
       }
     } catch (const std::exception& error) {
       _onFailure(error);
-      failed.emplace(path, std::move(bytes));
+      failed.emplace(path, bytes);
     }
   }
   return failed;
