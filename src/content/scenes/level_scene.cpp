@@ -6,6 +6,7 @@
 #include "content/models/ground.h"
 #include "content/models/props.h"
 #include "content/scenes/daily_missions.h"
+#include "content/scenes/dev_tools.h"
 #include "content/scenes/hero_rig.h"
 #include "content/scenes/outside_services.h"
 #include "content/scenes/scenes.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/ads/dorvane_ads_manager.h"
+#include "game/config/build_manifest.h"
 #include "game/cutting/color_set.h"
 #include "game/cutting/cutting_level_progress.h"
 #include "game/cutting/diamond.h"
@@ -163,6 +165,10 @@ void BuildLevelScene(Scene& scene) {
   BuildSprints(scene);
   AddDailyMissions(scene);
   scene.AddRoot("LoadingScenes").Add<LoadingScenesMonoBehaviour>();
+  // A distribution build carries no testers' tools.
+  if (!BuildManifestExtensions::IsDistributionBuild(BuildManifestProvider::TryGetManifest())) {
+    AddDeveloperTools(scene);
+  }
 
   // Last, so that everything it initialises has started.
   Object& initializer = scene.AddRoot(ToolsNames::GameInitializer);

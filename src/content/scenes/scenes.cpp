@@ -4,6 +4,7 @@
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/screen_scene.h"
 #include "content/segments/level_library.h"
+#include "game/dev_tools/dev_level_control.h"
 #include "game/startup/fake_loading.h"
 
 namespace dorvane::content {
@@ -14,6 +15,9 @@ void RegisterScenes() {
   auto& scenes = engine::Use<engine::Scenes>();
   scenes.Register(LoadingSceneName, BuildLoadingScene);
   scenes.Register(LevelSceneName, BuildLevelScene);
+  // The developer panel's variants of the level: in the first, the road and sky keep their plain colours.
+  scenes.Register(DevScenes::BlackWhiteLevel, BuildLevelScene);
+  scenes.Register(DevScenes::AdsLevel, BuildLevelScene);
   scenes.Register(LoadingScenesMonoBehaviour::ScreenSceneName, BuildScreenScene);
 }
 

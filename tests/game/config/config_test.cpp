@@ -16,10 +16,13 @@ TEST_F(ConfigTest, TheFactoryNeedsItsHostAndChoosesByTheKindOfBuild) {
   AddHost();
   const auto offline = Factory::Create();
   EXPECT_NE(offline, Factory::Create());
-  EXPECT_EQ(offline->Keys().size(), 35);
-  EXPECT_EQ(offline->Value("continuous_haptic_enabled"), "True");
-  EXPECT_EQ(offline->Value("native_banner_enabled"), "0");
-  EXPECT_THROW(offline->Value("unknown"), std::out_of_range);
+  EXPECT_TRUE(dynamic_cast<QuillmarConfigForAdminPanel*>(offline.get()))
+      << "it takes the admin panel's overrides";
+  const NonFirebaseRemoteConfigPresenterImpl defaults;
+  EXPECT_EQ(defaults.Keys().size(), 35);
+  EXPECT_EQ(defaults.Value("continuous_haptic_enabled"), "True");
+  EXPECT_EQ(defaults.Value("native_banner_enabled"), "0");
+  EXPECT_THROW(defaults.Value("unknown"), std::out_of_range);
 
   Use<Device>().SetVariable("FASTLANE_DISTRIBUTION", "true");
   EXPECT_EQ(Factory::Create(), nullptr) << "the host is not initialised";
