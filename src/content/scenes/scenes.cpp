@@ -4,7 +4,7 @@
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/screen_scene.h"
 #include "content/segments/level_library.h"
-#include "game/dev_tools/dev_level_control.h"
+#include "game/devtools/dev_level_control.h"
 #include "game/startup/fake_loading.h"
 
 namespace dorvane::content {

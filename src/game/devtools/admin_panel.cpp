@@ -1,4 +1,4 @@
-#include "game/dev_tools/admin_panel.h"
+#include "game/devtools/admin_panel.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "game/dev_tools/development_panel.h"
+#include "game/devtools/development_panel.h"
 
 #include <fmt/format.h>
 

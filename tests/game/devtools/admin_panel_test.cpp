@@ -1,6 +1,6 @@
-#include "game/dev_tools/admin_panel.h"
+#include "game/devtools/admin_panel.h"
 #include "engine/storage/preferences.h"
-#include "game/dev_tools/admin_panel_builder.h"
+#include "game/devtools/admin_panel_builder.h"
 #include "support/remote_config_test.h"
 
 namespace dorvane {

@@ -1,11 +1,11 @@
-#include "game/dev_tools/admin_panel_builder.h"
+#include "game/devtools/admin_panel_builder.h"
 
 #include <regex>
 
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "game/dev_tools/admin_panel.h"
+#include "game/devtools/admin_panel.h"
 
 namespace dorvane {
 

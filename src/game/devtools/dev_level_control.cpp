@@ -1,4 +1,4 @@
-#include "game/dev_tools/dev_level_control.h"
+#include "game/devtools/dev_level_control.h"
 
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
