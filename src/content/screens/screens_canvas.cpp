@@ -82,6 +82,7 @@ QuillmarScreensManager& BuildScreensCanvas(Scene& scene, Object& gameWrapper, Ob
   AddChestRoomScreen(screens);
   screens.reusable->SetAsLastSibling();
   // ...and these over it.
+  AddVipSubscriptionScreen(screens);
   AddSkinShop(screens);
   AddRateUsScreen(screens);
   AddSettingsScreen(screens);

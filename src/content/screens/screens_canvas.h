@@ -40,10 +40,13 @@ void BuildChestBox(ui::Node screen, ChestBoxScreenBase& logic);
 void AddChestRoomScreen(const Screens& screens);
 void AddVipLevelScreen(const Screens& screens);
 void AddRateUsScreen(const Screens& screens);
+void AddVipSubscriptionScreen(const Screens& screens);
 
 // What those features put on other screens.
 ui::Node AsMissionsButton(ui::Node tile);
 ui::Node ChestBoxBar(ui::Node screen);
 ui::Node KeysCounter(ui::Node screen, const Screens& screens);
+/// Opens the subscription's pop-up, for whoever has not subscribed.
+ui::Node VipSubscriptionButton(ui::Node screen);
 
 }  // namespace dorvane::content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/button.h"
 #include "game/screens/base_screen_controller.h"
 
 namespace dorvane {
@@ -13,6 +14,10 @@ inline constexpr char BladeStorageButton[] = "Button_ShopStorage";
 
 /// The menu before the first touch.
 class StartScreen : public BaseScreenController {
+ public:
+  /// Opens the subscription's pop-up; there may be none.
+  Handle<Button> vipButton;
+
  private:
   void OnStart() override;
 };
