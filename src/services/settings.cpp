@@ -21,6 +21,7 @@ const std::map<std::string, std::variant<bool Settings::*, std::string Settings:
     {"storage_host", &Settings::storageHost},
     {"consent_required", &Settings::consentRequired},
     {"privacy_url", &Settings::privacyUrl},
+    {"terms_url", &Settings::termsUrl},
     {"android_store_url", &Settings::androidStoreUrl},
     {"iphone_store_url", &Settings::iphoneStoreUrl},
     {"analytics_key", &Settings::analyticsKey},

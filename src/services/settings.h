@@ -22,6 +22,8 @@ struct Settings {
   /// Whether the consent service holds that this player must be asked.
   bool consentRequired = false;
   std::string privacyUrl = "https://tolvenix.example/privacy.html";
+  /// The terms of service, which the subscription's terms link to.
+  std::string termsUrl = "https://tolvenix.example/terms.html";
   /// The stores, in which the game has a page to be rated on.
   std::string androidStoreUrl = "https://android-store.example";
   std::string iphoneStoreUrl = "https://iphone-store.example";

@@ -35,7 +35,9 @@ TEST_F(DailyBonusTest, GoesThroughACycleAndIntoTheNextLosingNothingToAQuit) {
   WaitUntilHidden("Button_Claim");
   Wait(0.5);
   EXPECT_EQ(TextOf("GlobalDiamonds"), "10000");
-  EXPECT_TRUE(Player().CanTap("Button_Settings"));
+  // The launch's offer of the subscription waits for the bonus.
+  TapWhenReady("FirstOption/Card/Button_Close");
+  WaitUntil([this] { return Player().CanTap("Button_Settings"); });
   EXPECT_THAT(TakeEvents(), Contains("Daily Bonus Reward Received: amount=10000 item='0'").Times(1));
 
   // The player quits in mid-flight.

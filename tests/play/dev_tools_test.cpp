@@ -153,6 +153,8 @@ TEST_F(DevToolsTest, TheSpeedTheBannerTheScreensAndTheHeroAnswerTheirButtons) {
   Relaunch();
   StartLevel(3);
   EXPECT_EQ(Use<Clock>().TimeScale(), 5) << "the speed lasts";
+  Wait(1);
+  ClearPopUps();  // The VIP offer of a second launch.
   OpenPanel();
   Tap("Button_DevSpeed");
   EXPECT_EQ(Use<Clock>().TimeScale(), 1);

@@ -87,7 +87,7 @@ TEST_F(MissionsTest, EachPrizeIsPaidOnceThroughSkipsQuitsAndAQuickReturn) {
   WatchAdvert();
 
   Relaunch();
-  WaitUntilShown("Button_DailyMissions");
+  ReachStart();
   EXPECT_EQ(Balance(), 300);
   EXPECT_FALSE(IsShown("Mission_1/BackGround")) << "the day has been seen, and no prize waits";
   Store().SetValue(CollectedCrystals, std::numeric_limits<int>::max());
@@ -111,6 +111,7 @@ TEST_F(MissionsTest, EachPrizeIsPaidOnceThroughSkipsQuitsAndAQuickReturn) {
   EXPECT_FALSE(IsShown(In(0, "ClaimButton")));
 
   Relaunch();
+  ReachStart();
   TapWhenReady("Button_DailyMissions");
   ReachMissions();
   EXPECT_TRUE(IsShown(In(0, "Passed")));

@@ -23,6 +23,19 @@ class LevelStartTest : public PrizesTest {
     remote.empty() ? Relaunch() : RelaunchWithRemote(remote);
     WaitUntilShown("GlobalDiamonds");
   }
+  /// The same, and then the level again: the launch's offer of the subscription takes the first start.
+  void LaunchWithoutOffer(int level, std::string_view remote = "") {
+    LaunchOn(level, remote);
+    Wait(2);
+    EXPECT_FALSE(IsOn("RateUs")) << "the rating is asked for only where no offer opens";
+    ClearPopUps();
+    Hold(0.02);
+    TapWhenReady("Button_Pause");
+    const Handle<GameManager> old = FindComponent<GameManager>();
+    TapWhenReady("PauseScreen/Button_Restart");
+    WaitUntil([&] { return !old; });
+    WaitUntilShown("GlobalDiamonds");
+  }
   int ReviewsAsked() const { return _reviews; }
 
  private:
@@ -80,9 +93,9 @@ TEST_F(LevelStartTest, RatingIsAskedForByItsRuleUntilThePlayerAgrees) {
   Hold(0.02);
   EXPECT_FALSE(isAsked()) << "play has begun";
 
-  LaunchOn(8);
+  LaunchWithoutOffer(8);
   TapWhenReady("Button_NotNow");
-  LaunchOn(18);
+  LaunchWithoutOffer(18);
   TapWhenReady("Button_RateUs");
   EXPECT_THAT(Use<Device>().OpenedUrls(),
               ElementsAre("https://android-store.example/store/apps/details?id=com.tolvenix.dorvane"));
@@ -93,7 +106,7 @@ TEST_F(LevelStartTest, RatingIsAskedForByItsRuleUntilThePlayerAgrees) {
 
 TEST_F(LevelStartTest, ADistributionBuildAsksForTheReviewWithinTheGame) {
   using namespace services;
-  LaunchOn(8, "{}");
+  LaunchWithoutOffer(8, "{}");
   WaitUntilShown("Button_RateUs");
   // The answers come long after the prompt has gone.
   Use<Conditions>().Set(Service::Platform, Condition::Slow);

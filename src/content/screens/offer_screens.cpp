@@ -103,12 +103,12 @@ void AddOfferPopUps(const Screens& screens) {
   AddOffer(screens.root);
 }
 
-void AddPurchaseSpinner(const Screens& screens) {
+PurchaseProcessingScreen& AddPurchaseSpinner(const Screens& screens) {
   const auto spinner = ui::Group(screens.root, "PurchaseProcessingScreen").Filling();
   const ui::Node cover = ui::Dim(spinner)->SetName(PurchaseProcessingScreen::Scren);
   ui::Icon(cover, PurchaseProcessingScreen::ProcessingVisualizationImage, "spinner", 220);
   cover.Off();
-  spinner->Add<PurchaseProcessingScreen>();
+  return spinner->Add<PurchaseProcessingScreen>();
 }
 
 }  // namespace dorvane::content

@@ -4,12 +4,14 @@
 #include "content/shops/shops.h"
 #include "game/consent/privacy_notice.h"
 #include "game/localization/scene_text_binding.h"
+#include "game/purchases/purchase_processing_screen.h"
 #include "game/screens/number_texts.h"
 #include "game/screens/pause_mode.h"
 #include "game/screens/progress_bar.h"
 #include "game/screens/reusable_screen.h"
 #include "game/screens/screen_tools.h"
 #include "game/startup/tools_finder.h"
+#include "game/subscription/show_vip_sub_pop_up.h"
 
 namespace dorvane::content {
 namespace {
@@ -83,12 +85,13 @@ QuillmarScreensManager& BuildScreensCanvas(Scene& scene, Object& gameWrapper, Ob
   AddOfferPopUps(screens);
   screens.reusable->SetAsLastSibling();
   // ...and these over it.
+  ShowVipSubPopUp& vipSubscription = AddVipSubscriptionScreen(screens);
   AddSkinShop(screens);
   AddRateUsScreen(screens);
   AddSettingsScreen(screens);
   AddPrivacyScreen(screens, manager);
   AddPauseScreen(screens);
-  AddPurchaseSpinner(screens);
+  vipSubscription.purchaseProcessingScreen = AddPurchaseSpinner(screens);
 
   BindTexts(canvas);
   return manager;

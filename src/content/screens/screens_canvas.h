@@ -8,6 +8,8 @@
 namespace dorvane {
 class ChestBoxScreen;
 class ChestBoxScreenBase;
+class PurchaseProcessingScreen;
+class ShowVipSubPopUp;
 }  // namespace dorvane
 
 namespace dorvane::content {
@@ -43,11 +45,14 @@ void AddRateUsScreen(const Screens& screens);
 /// The bundle and the special offer, which open over the start screen and not as screens of their own.
 void AddOfferPopUps(const Screens& screens);
 /// Covers everything while the store works.
-void AddPurchaseSpinner(const Screens& screens);
+PurchaseProcessingScreen& AddPurchaseSpinner(const Screens& screens);
+ShowVipSubPopUp& AddVipSubscriptionScreen(const Screens& screens);
 
 // What those features put on other screens.
 ui::Node AsMissionsButton(ui::Node tile);
 ui::Node ChestBoxBar(ui::Node screen);
 ui::Node KeysCounter(ui::Node screen, const Screens& screens);
+/// Opens the subscription's pop-up, for whoever has not subscribed.
+ui::Node VipSubscriptionButton(ui::Node screen);
 
 }  // namespace dorvane::content

@@ -92,6 +92,7 @@ void AddStartScreen(const Screens& screens) {
   screen->Add<StartScreen>();
 
   const auto settings = ui::CornerButton(screen, SettingsButton, "gear");
+  const auto vip = VipSubscriptionButton(screen);
   const auto title = ui::Text(screen, "Text_Level", &ILocalizedUI::Level, theme::Outlined(92), {900, 120})
                          .At(anchor::Top, {0, -250});
   title->Add<LevelNumber>();
@@ -122,7 +123,7 @@ void AddStartScreen(const Screens& screens) {
   ui::Preset(screen, "MainPreset")
       .Main()
       .Hide({screens.levelText})
-      .Show({settings, title, sprint, hint})
+      .Show({settings, vip, title, sprint, hint})
       .Show(tiles);
 }
 

@@ -11,6 +11,7 @@
 #include "game/sound/background_music.h"
 #include "game/sound/sound_controller.h"
 #include "game/startup/tools_finder.h"
+#include "game/subscription/show_vip_sub_pop_up.h"
 #include "services/attribution/attribution_service.h"
 
 namespace dorvane {
@@ -33,17 +34,33 @@ void GameManager::Initialize() {
 
 void GameManager::OpenPopUps() {
   auto& dailyBonus = RequireObject(DailyBonusScreen::ObjectName).Require<DailyBonusScreen>();
-  // Every rule is asked every time, since asking records the day.
+  auto& showVipSub = RequireObject(QuillmarScreensName::VipSubscription).Require<ShowVipSubPopUp>();
+  // Every rule is asked every time, since asking records the day, or the level.
   const bool missions = MissionScreenDisplay::Find().IsShowScreen();
   const bool bonus = dailyBonus.GetDailyBonusStatus();
+  const bool vip = showVipSub.IsShowScreen(_baseWrapper->GetCurrentLevel(), missions || bonus, bonus);
 
   _screensManager->ShowStartScreen();
-  if (bonus) {
-    _screensManager->HideStartScreen();
+  if (bonus && vip) {
+    showVipSub.ShowScreen();
+    showVipSub.ShowVipReward();
     dailyBonus.OnStartCalled();
+  } else if (bonus) {
+    StartRoutine(BonusAfterVipReward(showVipSub, dailyBonus));
   } else if (missions) {
     _screensManager->ShowDailyMissionsScreen();
+  } else if (vip) {
+    showVipSub.ShowScreen();
   }
+}
+
+Routine GameManager::BonusAfterVipReward(Handle<ShowVipSubPopUp> showVipSub,
+                                         Handle<DailyBonusScreen> dailyBonus) {
+  _screensManager->HideStartScreen();
+  showVipSub->ShowVipReward();
+  while (showVipSub->VipRewardShown()) co_await NextFrame();
+  _screensManager->HideStartScreen();
+  dailyBonus->OnStartCalled();
 }
 
 void GameManager::OfferVipLevel() {

@@ -6,7 +6,9 @@
 
 namespace dorvane {
 
+class DailyBonusScreen;
 class LoopEnable;
+class ShowVipSubPopUp;
 
 class GameManager : public BaseScreenController, public Initialization {
  public:
@@ -24,6 +26,8 @@ class GameManager : public BaseScreenController, public Initialization {
  private:
   /// Shows the start screen, and whatever is due over it.
   void OpenPopUps();
+  /// A subscriber's diamonds come first, and the bonus once they are claimed.
+  Routine BonusAfterVipReward(Handle<ShowVipSubPopUp> showVipSub, Handle<DailyBonusScreen> dailyBonus);
   void OfferVipLevel();
   Routine ShowResult(int reward);
 

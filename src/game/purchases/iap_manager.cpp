@@ -6,7 +6,10 @@ namespace dorvane {
 
 void IAPManagerMono::Initialize() {
   _iap = IAPFactory::Create(*_appsFlyer);
-  _iap->OnInitializationSuccess.Subscribe(*this, [this] { OnOwnershipKnown.Raise(); });
+  _iap->OnInitializationSuccess.Subscribe(*this, [this] {
+    _ownershipKnown = true;
+    OnOwnershipKnown.Raise();
+  });
   _iap->OnUnrequestedPurchase.Subscribe(*this,
                                         [this](IAPProduct product) { OnProductPurchased.Raise(product); });
   _iap->Initialize();

@@ -29,6 +29,8 @@ class IAPManager : public Component {
                           Callback<bool> resultingAction) = 0;
   virtual void RestorePurchases(IAPProductCartType iapProductCartType, Callback<bool> resultingAction) = 0;
 
+  /// Whether the store has started in this launch, so that what it does not own is not owned.
+  virtual bool IsOwnershipKnown() const = 0;
   virtual bool IsPurchased(IAPProduct iapProduct) const = 0;
   virtual bool IsSubscribed() const = 0;
   /// Every product includes the removal of adverts.
@@ -53,6 +55,7 @@ class IAPManagerMono : public IAPManager, public SingletonInitialization {
                   Callback<bool> resultingAction) override;
   void RestorePurchases(IAPProductCartType iapProductCartType, Callback<bool> resultingAction) override;
 
+  bool IsOwnershipKnown() const override { return _ownershipKnown; }
   bool IsPurchased(IAPProduct iapProduct) const override { return _iap->IsPurchased(iapProduct); }
   bool IsSubscribed() const override;
   bool IsNoAdsPurchased() const override;
@@ -68,6 +71,7 @@ class IAPManagerMono : public IAPManager, public SingletonInitialization {
  private:
   std::unique_ptr<IAP> _iap;
   Handle<AppsFlyerMonoBehaviour> _appsFlyer;
+  bool _ownershipKnown = false;
 };
 
 }  // namespace dorvane

@@ -11,6 +11,7 @@
 #include "game/screens/ui_base_class.h"
 #include "game/screens/vip_level_screen.h"
 #include "game/startup/tools_finder.h"
+#include "game/subscription/show_vip_sub_pop_up.h"
 
 namespace dorvane {
 namespace {
@@ -53,6 +54,7 @@ void QuillmarScreensManager::Initialize() {
   _nativeShop = Register(names::NativeShop);
   _vipLevelScreen = Register(names::VipLevel);
   _bladeStorage = Register(names::BladeStorage);
+  _vipSubscriptionScreen = Owner().Child(names::VipSubscription).Require<ShowVipSubPopUp>();
   _progressBar = FindComponent<ProgressBar>();
 
   _iFinalScreen = _finalScreen->Get<IFinalScreen>();
@@ -107,6 +109,10 @@ void QuillmarScreensManager::HideShopScreen() {
   HideAllScreens(false, _characterShopScreen);
   _analitics->ShopClosed(_gameWrapper->GetCurrencyAmount());
 }
+
+void QuillmarScreensManager::ShowVipSubscriptionScreen() { _vipSubscriptionScreen->ShowScreen(); }
+
+void QuillmarScreensManager::HideVipSubscriptionScreen() { _vipSubscriptionScreen->HideScreen(); }
 
 void QuillmarScreensManager::Show(const Handle<Object>& screen) {
   // A screen caught on its way out goes off first: only a fresh start brings its children back.

@@ -18,6 +18,7 @@ class IAdsManagerView;
 class IBaseGameWrapper;
 class ILevelLoader;
 class ProgressBar;
+class ShowVipSubPopUp;
 
 namespace QuillmarScreensName {
 inline constexpr char Settings[] = "Settings";
@@ -64,6 +65,9 @@ class QuillmarScreensManager : public Component, public Initialization {
   void ShowPauseScreen();
   void ShowRestartScreen();
   void ShowShopScreen();
+  /// The subscription's pop-up, which opens and closes itself and is in no list of screens.
+  void ShowVipSubscriptionScreen();
+  void HideVipSubscriptionScreen();
 
   void HideStartScreen() { HideAllScreens(false, _startScreen); }
   void HideSettingsScreen() { HideAllScreens(false, _settingsScreen); }
@@ -130,6 +134,7 @@ class QuillmarScreensManager : public Component, public Initialization {
       _failScreen, _finalScreen, _rateUsScreen, _characterShopScreen, _chestRoomScreen, _chestBoxScreen,
       _dailyMissions, _nativeShop, _vipLevelScreen, _bladeStorage;
   Handle<ProgressBar> _progressBar;
+  Handle<ShowVipSubPopUp> _vipSubscriptionScreen;
   Handle<AnalyticsManager> _analitics;
   std::vector<Handle<Object>> _screenObjects;
   /// By the screen's name.

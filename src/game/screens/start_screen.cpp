@@ -20,6 +20,13 @@ void StartScreen::OnStart() {
     _scenManager->ShowBladeStorageScreen();
     PlayClick();
   });
+  if (vipButton) {
+    vipButton->clicked.Subscribe(*this, [this] {
+      _scenManager->ShowVipSubscriptionScreen();
+      Analytics().VipSubscribeClicked();
+      PlayClick();
+    });
+  }
   if (const Handle<Object> missions = GetElement(DailyMissionsButton)) {
     ClickOf(missions).Subscribe(*this, [this] {
       _scenManager->ShowDailyMissionsScreen();

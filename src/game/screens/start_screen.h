@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/button.h"
 #include "game/screens/base_screen_controller.h"
 
 namespace dorvane {
@@ -14,6 +15,10 @@ inline constexpr char NoAdsButton[] = "Button_NoAds";
 
 /// The menu before the first touch.
 class StartScreen : public BaseScreenController {
+ public:
+  /// Opens the subscription's pop-up; there may be none.
+  Handle<Button> vipButton;
+
  private:
   void OnStart() override;
 };

@@ -84,6 +84,12 @@ void ProductsContainer::SetDisactiveProduct(const std::string& typeId, int id) {
   }
 }
 
+void ProductsContainer::SetInactiveProduct(const std::string& typeId, int id) {
+  for (size_t index = 0; index < _products.size(); ++index) {
+    if (_products[index]->Id == id) SetActiveFlag(index, typeId, false);
+  }
+}
+
 void ProductsContainer::SetActiveFlag(size_t index, const std::string& typeId, bool isActive) {
   ShopWrapper::SetActiveStatus(typeId, _products[index]->Id, isActive);
   _pruductIsActive[index] = isActive;

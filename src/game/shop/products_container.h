@@ -51,6 +51,8 @@ class ProductsContainer : public Component {
   void SetActiveProduct(const std::string& typeId, int id);
   /// Makes every product but this one inactive for the type.
   void SetDisactiveProduct(const std::string& typeId, int id);
+  /// Makes this one inactive, and no other of the type active in its place.
+  void SetInactiveProduct(const std::string& typeId, int id);
   /// Raises the group's price step, whatever the value.
   void SetBoughtProduct(const std::string& groupId, int id, bool value);
   /// 0 for a group that is not listed.

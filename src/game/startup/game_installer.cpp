@@ -14,6 +14,8 @@
 #include "game/sound/sound_controller.h"
 #include "game/sound/sound_players.h"
 #include "game/startup/tools_finder.h"
+#include "game/subscription/show_vip_sub_pop_up.h"
+#include "game/subscription/vip_subscription_events_controller.h"
 #include "game/utilities/game_object_rotator.h"
 #include "game/utilities/waiting_view.h"
 
@@ -44,6 +46,12 @@ void GameInstaller::Build() {
   auto& diamondFlight =
       Make<DiamondFlightControllerImpl>(screens.DiamondParent(), screens.DiamondTemplate(), crystalSound);
   auto& reusableScreen = Make<ReusableScreenImpl>(screens.ReusableScreenHolder());
+  auto& vipSubscriptionScreen =
+      screensManager.Owner().Child(QuillmarScreensName::VipSubscription).Require<ShowVipSubPopUp>();
+  auto& vipController =
+      Keep(VipSubscriptionEventsControllerFactory(iapManager, gameWrapper, vipSubscriptionScreen,
+                                                  screensManager, waitingView, dorvaneAdsManager, adsManager)
+               .Create());
   Button& noAdsButton = screens.StartScreenHolder().NoAdsButton();
   auto& noAdsButtonController = Make<NoAdsButtonControllerImpl>(
       noAdsButton, noAdsButton.Owner().Require<Animator>(), iapManager, screensManager, soundController,
@@ -60,13 +68,14 @@ void GameInstaller::Build() {
       rotator, dorvaneAdsManager, reusableScreen, gameWrapper, offerController);
   auto& noAdsPresenter = Make<NoAdsPresenterImpl>(offerController, bundleController, adsManager, gameWrapper,
                                                   waitingView, screensManager, iapManager);
-  // The queue listens to its pop-ups in this order; the VIP pop-up comes last.
-  std::vector<Screen*> popUps{static_cast<Screen*>(&bundleController), &offerController};
+  // The queue listens to its pop-ups in this order.
+  std::vector<Screen*> popUps{&bundleController, &offerController, &dynamic_cast<Screen&>(vipController)};
   auto& screensController = Make<ScreensControllerImpl>(std::move(popUps));
 
   Add(diamondFlight);
   Add(rotator);
   Add(screensController);
+  Add(vipController);
   Add(noAdsButtonController);
   Add(bundleScreen);
   Add(bundleController);

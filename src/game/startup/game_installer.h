@@ -28,6 +28,13 @@ class GameInstaller : public Component {
     return *object;
   }
 
+  /// Keeps one that was made elsewhere.
+  template <class T>
+  T& Keep(std::shared_ptr<T> object) {
+    _objects.push_back(object);
+    return *object;
+  }
+
   /// Enters it in the list of each life-cycle interface that it has.
   template <class T>
   void Add(T& object) {

@@ -14,12 +14,14 @@ struct WayOut {
   double linger = 0;
 };
 
-constexpr double RewardedAdvertTime = 3.5, ChestOpeningTime = 0.5;
+constexpr double RewardedAdvertTime = 3.5, ChestOpeningTime = 0.5, VipRewardTime = 2.6;
 
 /// The first that is in reach is taken.
 constexpr WayOut WaysOut[] = {
     {"Button_AdClose", "Button_AdClose"},
     {"NativeShopScreen", "Button_ExitStore"},
+    {"VipReward", "Button_Claim", VipRewardTime},
+    {"FirstOption", "Button_Close"},
     {"DailyBonusPopUp", "Button_Claim"},
     {"DailyMissions", "Button_Close"},
     {"RateUs", "Button_NotNow"},

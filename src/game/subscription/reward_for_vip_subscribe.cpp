@@ -1,0 +1,85 @@
+#include "game/subscription/reward_for_vip_subscribe.h"
+
+#include "engine/storage/preferences.h"
+#include "game/shop/products_container.h"
+
+namespace dorvane {
+namespace {
+
+ProductPtr ProductOf(ProductsContainer& products, int id) {
+  ProductPtr product;
+  products.IsProductBought(id, product);
+  return product;
+}
+
+}  // namespace
+
+void RewardForVipSubscribePresenterImpl::GetReward(bool record) {
+  if (record) {
+    Use<Preferences>().SetString(CurrentStateBlades, GetCurrentState(MinIDForBlades, MaxIDForBlades));
+    Use<Preferences>().SetString(CurrentStateExclusives,
+                                 GetCurrentState(MinIDForBExclusives, MaxIDForBExclusives));
+  }
+  OpenProducts(MinIDForBlades, MaxIDForBlades);
+  OpenProducts(MinIDForBExclusives, MaxIDForBExclusives);
+}
+
+void RewardForVipSubscribePresenterImpl::ReturnReward() {
+  ApplyState(MinIDForBlades, MaxIDForBlades, Use<Preferences>().GetString(CurrentStateBlades));
+  ApplyState(MinIDForBExclusives, MaxIDForBExclusives, Use<Preferences>().GetString(CurrentStateExclusives));
+}
+
+std::string RewardForVipSubscribePresenterImpl::GetCurrentState(int minId, int maxId) const {
+  ProductsContainer& products = _view.Products();
+  std::string state;
+  for (int id = minId; id <= maxId; ++id) {
+    state += products.IsProductAvailable(ProductOf(products, id)->GroupId, id) ? '1' : '0';
+  }
+  return state;
+}
+
+void RewardForVipSubscribePresenterImpl::OpenProducts(int minId, int maxId) {
+  ProductsContainer& products = _view.Products();
+  for (int id = minId; id <= maxId; ++id)
+    products.SetBoughtProduct(ProductOf(products, id)->GroupId, id, true);
+}
+
+void RewardForVipSubscribePresenterImpl::ApplyState(int minId, int maxId, const std::string& state) {
+  ProductsContainer& products = _view.Products();
+  for (int id = minId, index = 0; id <= maxId; ++id, ++index) {
+    const ProductPtr product = ProductOf(products, id);
+    const bool owned = static_cast<size_t>(index) < state.size() && state[index] == '1';
+    if (owned) {
+      products.SetActiveProduct(product->TypeId, id);
+    } else if (products.IsProductActive(product->TypeId, id)) {
+      // Taken back, so no longer worn either.
+      products.SetInactiveProduct(product->TypeId, id);
+    }
+    products.SetBoughtProduct(product->GroupId, id, owned);
+  }
+}
+
+ProductsContainer& RewardForVipSubscribeMono::Products() {
+  if (!_products) _products = RequireWithTag(ProductContainerTag).Require<ProductsContainer>();
+  return *_products;
+}
+
+void RewardForVipSubscribeMono::GetReward() {
+  const bool record = !IsGranted();
+  Use<Preferences>().SetInt(IsSubscribed, 1);
+  Presenter().GetReward(record);
+}
+
+void RewardForVipSubscribeMono::ReturnReward() {
+  Presenter().ReturnReward();
+  Use<Preferences>().SetInt(IsSubscribed, 0);
+}
+
+bool RewardForVipSubscribeMono::IsGranted() const { return Use<Preferences>().GetInt(IsSubscribed, 0) == 1; }
+
+RewardForVipSubscribePresenter& RewardForVipSubscribeMono::Presenter() {
+  if (!_presenter) _presenter = std::make_unique<RewardForVipSubscribePresenterImpl>(*this);
+  return *_presenter;
+}
+
+}  // namespace dorvane

@@ -1,0 +1,60 @@
+#include "game/subscription/subscription_texts.h"
+
+#include "engine/device/device.h"
+#include "game/purchases/iap_manager.h"
+#include "game/startup/tools_finder.h"
+#include "game/startup/utils_dorvane.h"
+
+namespace dorvane {
+namespace {
+
+constexpr char FallbackPrice[] = "1.99 USD";
+
+void ReplaceAll(std::string& text, std::string_view pattern, std::string_view by) {
+  for (size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + by.size())) {
+    text.replace(at, pattern.size(), by);
+  }
+}
+
+}  // namespace
+
+std::string SubscriptionPriceText(services::Price price, const std::string& isoCode) {
+  return fmt::format("{} {}", price.ToString(), isoCode);
+}
+
+void MainTextOfTermsL10N::OnStart() {
+  if (privacyUrl.empty()) UtilsDorvane::LogAndCrash("Privacy URL is empty");
+  auto& label = Owner().Require<Label>();
+  const std::string authored = label.Text();
+  label.SetText(Fill(authored, FallbackPrice));
+  ToolsFinder::Find().GetIAPManager().TryGetLocalizedPriceWithIso(
+      IAPProduct::VipSub, [&label, authored](services::Price price, const std::string& iso) {
+        label.SetText(Fill(authored, SubscriptionPriceText(price, iso)));
+      });
+}
+
+std::string MainTextOfTermsL10N::Fill(std::string text, const std::string& price) {
+  ReplaceAll(text, PricePattern, price);
+  ReplaceAll(text, StoreAccountPattern, GooglePlay);
+  ReplaceAll(text, PrivacyPolicyPattern, "");
+  return text;
+}
+
+void MainTextOfTermsL10N::ShowPrivacyPolicy() const { Use<Device>().OpenUrl(privacyUrl); }
+
+void MainTextOfTermsL10N::ShowTermsOfService() const { Use<Device>().OpenUrl(termsUrl); }
+
+void SubscriptionLocalizePrice::OnStart() {
+  _text = Owner().Require<Label>();
+  _localizationText = _text->Text();
+  Write(FallbackPrice);
+  ToolsFinder::Find().GetIAPManager().TryGetLocalizedPriceWithIso(
+      IAPProduct::VipSub,
+      [this](services::Price price, const std::string& iso) { Write(SubscriptionPriceText(price, iso)); });
+}
+
+void SubscriptionLocalizePrice::Write(const std::string& price) {
+  _text->SetText(fmt::format("{} / {}", price, _localizationText));
+}
+
+}  // namespace dorvane

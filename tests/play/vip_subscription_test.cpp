@@ -1,0 +1,222 @@
+#include "engine/ui/image.h"
+#include "game/localization/localized_texts.h"
+#include "game/subscription/reward_for_vip_subscribe.h"
+#include "game/subscription/subscription_texts.h"
+#include "game/subscription/vip_scroll_view_controller.h"
+#include "support/shop_test.h"
+
+namespace dorvane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr char Offer[] = "FirstOption/Card";
+constexpr char BuyWeek[] = "Button_SubscribeWeek";
+
+std::vector<int> Range(int first, int last) {
+  std::vector<int> ids;
+  for (int id = first; id <= last; ++id) ids.push_back(id);
+  return ids;
+}
+
+class VipSubscriptionTest : public ShopTest {
+ protected:
+  /// Past the first launch, which never offers the subscription, and before the missions.
+  VipSubscriptionTest() {
+    Prefs().SetInt("FirstLaunch", 0);
+    Prefs().SetInt("Level", 3);
+  }
+
+  void AwaitOffer() {
+    WaitUntilShown(BuyWeek);
+    Wait(0.5);
+  }
+  void Subscribe(std::string_view button = BuyWeek) {
+    TapWhenReady(button);
+    TapWhenReady("Button_StoreBuy");
+    WaitUntilShown("VipReward/Card");
+    Wait(0.5);
+  }
+  /// A new launch, with the store in this condition from the start.
+  void RelaunchWithStore(std::string_view condition) {
+    Relaunch();
+    Command(fmt::format("store {}", condition));
+    WaitUntilShown("GlobalDiamonds");
+    ClearPopUps();
+  }
+
+  static bool IsGranted() { return Prefs().GetInt("IsSubscribed") == 1; }
+  static bool IsActive(int id) { return shop::Catalogue().IsProductActive(ProductWithId(id).TypeId, id); }
+  static std::vector<int> Blades() { return Owned(ProductsContainer::BladesId); }
+  static std::vector<int> Skins() { return Owned(ProductsContainer::SkinId); }
+};
+
+TEST_F(VipSubscriptionTest, APurchaseGrantsEverythingOutlastsASlowAndADeadStoreAndLapsesToWhatWasOwned) {
+  AwaitOffer();
+  Give(503);
+  const std::vector<std::string> look = Worn();
+  EXPECT_EQ(TextOf("Week/Text_Period"), "7 DAYS");
+  EXPECT_EQ(TextOf("Week/Text_OldPrice"), "15.99 USD");
+  EXPECT_EQ(TextOf("Week/Text_Price"), "4.99 USD");
+  EXPECT_EQ(TextOf("Text_WeekPrice"), "4.99 USD / WEEK") << "the weekly price, not the No-Ads one";
+  EXPECT_EQ(TextOf("Button_SubscribeMonth/Face/Text_Price"), "12.99 USD");
+
+  TapWhenReady(BuyWeek);
+  TapWhenReady("Button_StoreCancel");
+  WaitUntilHidden("Sheet");
+  Wait(0.2);
+  EXPECT_TRUE(Player().CanTap(BuyWeek)) << "a cancel leaves the offer open";
+  EXPECT_FALSE(IsGranted());
+  EXPECT_THAT(Blades(), ElementsAre(500, 503));
+
+  Subscribe();
+  EXPECT_EQ(Blades(), Range(500, 514));
+  EXPECT_EQ(Skins(), Range(400, 414));
+  EXPECT_EQ(Prefs().GetString("CurrentStateBlades"), "100100000000000");
+  EXPECT_EQ(Prefs().GetString("CurrentStateExclusives"), "000000000000000");
+  Tap("VipReward/Card/Button_Claim");
+  EXPECT_EQ(Balance(), 100'000) << "his from the claim on";
+  WaitUntil([this] { return Player().CanTap("StartScreen/Button_Settings"); });
+  EXPECT_FALSE(IsShown("Button_VipSubscription"));
+  EXPECT_THAT(TakeEvents(), Contains("Vip Subscribe Fail").Times(1));
+  shop::GrantAndUse(ProductWithId(405));
+
+  // While the store says nothing, nothing is taken back; nor when it cannot start at all.
+  for (const char* condition : {"slow", "down"}) {
+    RelaunchWithStore(condition);
+    Wait(12);
+    EXPECT_TRUE(IsGranted()) << condition;
+    EXPECT_EQ(Blades(), Range(500, 514)) << condition;
+    EXPECT_EQ(Skins(), Range(400, 414)) << condition;
+  }
+
+  Relaunch();
+  Command("store expire");
+  WaitUntilShown("GlobalDiamonds");
+  Wait(1);
+  EXPECT_FALSE(IsGranted());
+  EXPECT_THAT(Blades(), ElementsAre(500, 503));
+  EXPECT_TRUE(IsActive(503));
+  EXPECT_THAT(Skins(), IsEmpty());
+  EXPECT_FALSE(IsActive(405)) << "a skin that was taken back is not worn";
+  EXPECT_EQ(Worn(), look);
+  ClearPopUps();
+  EXPECT_TRUE(IsShown("Button_VipSubscription"));
+}
+
+TEST_F(VipSubscriptionTest, ASecondGrantKeepsTheRecordOfTheFirstAndALateStoreGrantsWhatIsMissing) {
+  AwaitOffer();
+  Give(507);
+  Subscribe("Button_SubscribeMonth");
+  auto& reward = RequireObject("NoAdsVipSubscriptionPopUp").Require<RewardForVipSubscribeMono>();
+  reward.GetReward();
+  EXPECT_EQ(Prefs().GetString("CurrentStateBlades"), "100000010000000");
+
+  // The grant is lost, as if saved on another device: the store's word brings it back.
+  reward.ReturnReward();
+  EXPECT_THAT(Blades(), ElementsAre(500, 507));
+  RelaunchWithStore("slow");
+  EXPECT_FALSE(IsGranted());
+  Wait(11);
+  EXPECT_TRUE(IsGranted());
+  EXPECT_EQ(Blades(), Range(500, 514));
+  EXPECT_EQ(Prefs().GetString("CurrentStateBlades"), "100000010000000");
+}
+
+TEST_F(VipSubscriptionTest, OnATenthLevelTheOfferWaitsForTheMissionsAndASecondPurchaseIsOneRequest) {
+  Prefs().SetInt("Level", 10);
+  TapWhenReady("DailyMissions/Button_Close");
+  AwaitOffer();
+  Subscribe();
+  const std::string record = Prefs().GetString("CurrentStateBlades");
+  Tap("VipReward/Card/Button_Claim");
+  WaitUntil([this] { return Player().CanTap("StartScreen/Button_Settings"); });
+  Wait(2);
+  EXPECT_FALSE(IsShown(Offer));
+  TakeEvents();
+
+  // The listeners of the first showing are gone, and the record of the first grant stands.
+  Manager().ShowVipSubscriptionScreen();
+  TapWhenReady("Button_SubscribeMonth");
+  TapWhenReady("Button_StoreBuy");
+  WaitUntilShown("VipReward/Card");
+  EXPECT_THAT(TakeEvents(), Not(Contains("Vip Subscribe Fail")));
+  EXPECT_EQ(Prefs().GetString("CurrentStateBlades"), record);
+}
+
+TEST_F(VipSubscriptionTest, ASubscriberGetsHisDiamondsBeforeTheDailyBonus) {
+  options.date = ParseLocalTime("2027-03-01T10:00");
+  Relaunch();
+  AwaitOffer();
+  Subscribe();
+  Tap("VipReward/Card/Button_Claim");
+  WaitUntilHidden("VipReward/Card");
+
+  options.date = ParseLocalTime("2027-03-02T10:00");
+  Relaunch();
+  WaitUntilShown("VipReward/Card");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("DailyBonusPopUp"));
+  Tap("VipReward/Card/Button_Claim");
+  WaitUntilShown("DailyBonusPopUp/Card");
+  EXPECT_EQ(Balance(), 200'000);
+}
+
+TEST_F(VipSubscriptionTest, TheCarouselSnapsToWholePagesAndTheTermsCarryTheWeeklyPrice) {
+  AwaitOffer();
+  auto& carousel = *FindComponent<VipScrollViewController>();
+  const auto contentX = [&] { return carousel.scrollView->content->AnchoredPosition().x; };
+  const float page = carousel.scrollView->Owner().Require<UiRect>().Size().x;
+  EXPECT_EQ(carousel.ActivePage(), 0);
+  const auto dots = RequireObject("Dots").Children();
+  Tap(dots[2]->Path());
+  Wait(0.2);
+  EXPECT_GT(contentX(), -2 * page);
+  Wait(0.3);
+  EXPECT_EQ(contentX(), -2 * page);
+  EXPECT_EQ(carousel.ActivePage(), 2);
+  EXPECT_EQ(dots[2]->Require<Image>().color, carousel._selectedColor);
+  EXPECT_EQ(dots[0]->Require<Image>().color, carousel._normalColor);
+
+  Drag(0.3f, 0.1f);
+  Wait(0.5);
+  EXPECT_EQ(carousel.ActivePage(), 1) << "a drag towards the start snaps back a page";
+
+  const std::string terms = TextOf("Text_Terms");
+  EXPECT_THAT(terms, testing::HasSubstr("charged 4.99 USD."));
+  EXPECT_THAT(terms, testing::HasSubstr("your Google Play."));
+  EXPECT_THAT(terms, Not(testing::HasSubstr("%")));
+  TapWhenReady("Button_TermsOfService");
+  EXPECT_THAT(Use<Device>().OpenedUrls(), ElementsAre("https://tolvenix.example/terms.html"));
+}
+
+TEST(VipTermsTest, EveryLanguageLosesThePlaceholdersAndAPlainTextStaysAsItIs) {
+  EXPECT_EQ(MainTextOfTermsL10N::Fill("No placeholder here.", "4.99 USD"), "No placeholder here.");
+  EXPECT_EQ(MainTextOfTermsL10N::Fill("Pay %price% to %storeAccount%. Accept: %privacyPolicy%.", "4.99 USD"),
+            "Pay 4.99 USD to Google Play. Accept: ");
+  for (const ILocalizedGame* table : {&EnglishGameL10N, &RussianGameL10N, &SpanishGameL10N, &GermanGameL10N,
+                                      &FrenchGameL10N, &ItalianGameL10N, &PortugueseGameL10N,
+                                      &ChineseGameL10N, &JapaneseGameL10N, &KoreanGameL10N, &ThaiGameL10N}) {
+    EXPECT_THAT(MainTextOfTermsL10N::Fill(std::string(table->MainTextOfTerms), "4.99 USD"),
+                Not(testing::HasSubstr("%")))
+        << table->MainTextOfTerms;
+  }
+}
+
+TEST(VipCarouselTest, ADragSnapsTowardsWhereItWentAndNotPastEitherEnd) {
+  constexpr float Page = 600, Last = 1200;
+  struct Case {
+    float end;
+    std::optional<float> target;
+  };
+  for (const Case c :
+       {Case{-650, -1200}, {-750, -1200}, {-550, 0}, {-450, 0}, {0, {}}, {50, {}}, {-1200, {}}}) {
+    EXPECT_EQ(VipScrollViewController::SnapTarget(-600, c.end, Page, Last), c.target) << c.end;
+  }
+}
+
+}  // namespace
+}  // namespace dorvane
