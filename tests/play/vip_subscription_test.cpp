@@ -48,6 +48,17 @@ class VipSubscriptionTest : public ShopTest {
     ClearPopUps();
   }
 
+  /// A tenth level on which neither the missions nor the daily bonus open, so that the offer opens twice.
+  void ReachTenthLevelAlone() {
+    Prefs().SetInt("Level", 9);
+    Relaunch();
+    Wait(2);
+    ClearPopUps();  // The day's missions, and this launch's offer.
+    Prefs().SetInt("Level", 10);
+    Relaunch();
+    AwaitOffer();
+  }
+
   static bool IsGranted() { return Prefs().GetInt("IsSubscribed") == 1; }
   static bool IsActive(int id) { return shop::Catalogue().IsProductActive(ProductWithId(id).TypeId, id); }
   static std::vector<int> Blades() { return Owned(ProductsContainer::BladesId); }
@@ -145,6 +156,29 @@ TEST_F(VipSubscriptionTest, OnATenthLevelTheOfferWaitsForTheMissionsAndASecondPu
   WaitUntilShown("VipReward/Card");
   EXPECT_THAT(TakeEvents(), Not(Contains("Vip Subscribe Fail")));
   EXPECT_EQ(Prefs().GetString("CurrentStateBlades"), record);
+}
+
+// The level flow opens it, and so does the tenth level's controller once the start screen stands alone again.
+TEST_F(VipSubscriptionTest, OnATenthLevelWithNothingElseToShowItComesTwiceAndLeadsBackToTheStart) {
+  ReachTenthLevelAlone();
+  TakeEvents();
+  TapWhenReady("FirstOption/Card/Button_Close");
+  Wait(1);
+  ASSERT_TRUE(Player().CanTap(BuyWeek)) << "the second opening shows";
+  TapWhenReady("FirstOption/Card/Button_Close");
+  WaitUntil([this] { return Player().CanTap("StartScreen/Button_Settings"); });
+  EXPECT_THAT(TakeEvents(), Contains("Vip Subscribe Shown").Times(1));
+  EXPECT_FALSE(IsShown(Offer));
+}
+
+TEST_F(VipSubscriptionTest, OneWhoSubscribesAtTheFirstOpeningIsNotOfferedItAgain) {
+  ReachTenthLevelAlone();
+  Subscribe();
+  Tap("VipReward/Card/Button_Claim");
+  WaitUntil([this] { return Player().CanTap("StartScreen/Button_Settings"); });
+  Wait(2);
+  EXPECT_FALSE(IsShown(Offer));
+  EXPECT_TRUE(Player().CanTap("StartScreen/Button_Settings"));
 }
 
 TEST_F(VipSubscriptionTest, ASubscriberGetsHisDiamondsBeforeTheDailyBonus) {

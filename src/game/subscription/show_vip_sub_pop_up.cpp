@@ -131,6 +131,8 @@ void ShowVipSubPopUp::ShowScreen() {
   ToolsFinder& tools = ToolsFinder::Find();
   tools.GetScreensManager().HideStartScreen();
   firstOption->SetActive(true);
+  // A second opening can come while the last close still plays; it must not finish that close.
+  animator->Restart();
   // What the last close switched off, even where its preset has not woken yet.
   for (Object* part : firstOption->Children()) {
     if (!part->Get<ScreenStatePreset>()) part->SetActive(true);
