@@ -55,6 +55,23 @@ TEST_F(OffersTest, TheBundleComesFirstThenTheOfferAndBothLeadBackToThePlayableSt
   EXPECT_TRUE(IsShown("LevelText/Text_Level")) << "the bundle gave the level text back";
 }
 
+// A cancel is tried on the sale below.
+TEST_F(OffersTest, OnLevel5TheOfferIsBoughtAtItsFullPriceAndLastsAcrossALaunch) {
+  StartAt(5);
+  TapWhenReady("Button_BundleClose");
+  TapWhenReady("Button_OfferBuy");
+  TapWhenReady("Button_StoreBuy");
+  WaitUntil([] { return Balance() == OfferDiamonds; });
+  EXPECT_TRUE(Owns(IAPProduct::NoAdsSpecialOffer));
+  EXPECT_FALSE(Owns(IAPProduct::NoAdsSpecialOfferSale));
+
+  Relaunch();
+  StartAt(6);
+  EXPECT_TRUE(Owns(IAPProduct::NoAdsSpecialOffer));
+  EXPECT_EQ(Balance(), OfferDiamonds) << "paid once";
+  EXPECT_FALSE(IsShown("Button_NoAds"));
+}
+
 TEST_F(OffersTest, FromLevel15TheOfferIsOnSaleAndPaysItsDiamondsOnce) {
   StartAt(15);
   TapWhenReady("Button_BundleClose");
