@@ -24,9 +24,12 @@ class QuillmarLevelManager : public Component, public ILevelLoader {
   void LoadScene(const std::string& /*sceneName*/) override {
     if (_asyncOperation) _asyncOperation->allowActivation = true;
   }
+  /// Remembered for whoever drives the load; the load itself does not wait on it.
+  void SetTimer(float time) { _loadTimer = time; }
 
  private:
   std::shared_ptr<SceneLoad> _asyncOperation;
+  float _loadTimer = 0;
 };
 
 }  // namespace dorvane
