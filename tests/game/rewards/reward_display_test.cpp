@@ -96,5 +96,27 @@ TEST_F(RewardDisplayTest, ARewardButtonWaitsVisiblyAndLetsGoOfItsClicks) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(RewardDisplayTest, ARewardButtonWithoutTextGreysOnlyItsIcon) {
+  const auto node = ui::RewardButton(Object::Spawn("Canvas"), "Button", "GET");
+  auto& button = node.As<Button>();
+  const auto wrapper =
+      RewardButtonFactory::CreateSingleRewardButtonWithoutText(button, "RewardIcon", "LoadingADSPrefab");
+  const Color textColor = node.Part("Text").As<Label>().style.color;
+  for (const bool isReady : {false, true, false}) {
+    wrapper->Enable(isReady);
+    EXPECT_EQ(button.interactable, isReady);
+    EXPECT_EQ(node.Part("LoadingADSPrefab")->IsActive(), !isReady);
+    EXPECT_EQ(node.Part("RewardIcon").As<Image>().color == White, isReady);
+    EXPECT_EQ(node.Part("Text").As<Label>().style.color, textColor);
+  }
+
+  int clicks = 0;
+  wrapper->OnClickEvent.Subscribe(button, [&] { ++clicks; });
+  button.clicked.Raise();
+  wrapper->Dispose();
+  button.clicked.Raise();
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace dorvane
