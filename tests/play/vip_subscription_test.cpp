@@ -125,6 +125,9 @@ TEST_F(VipSubscriptionTest, ASecondGrantKeepsTheRecordOfTheFirstAndALateStoreGra
   auto& reward = RequireObject("NoAdsVipSubscriptionPopUp").Require<RewardForVipSubscribeMono>();
   reward.GetReward();
   EXPECT_EQ(Prefs().GetString("CurrentStateBlades"), "100000010000000");
+  const RewardForVipSubscribePresenterImpl presenter(reward);
+  EXPECT_EQ(shop::Catalogue().Products()[presenter.GetProductId(507)]->Id, 507);
+  EXPECT_EQ(presenter.GetProductId(-1), 0u) << "no product has it";
 
   // The grant is lost, as if saved on another device: the store's word brings it back.
   reward.ReturnReward();

@@ -15,14 +15,6 @@ Routine WaitOneFrame(FpsDataSourcePresenter& presenter) {
   presenter.OnWaitCoroutineEnded();
 }
 
-FpsDataSourcePresenter& FindPresenter() {
-  const Handle<Object> panel = FindWithTag(tag::FPSPanel);
-  if (!panel) UtilsDorvane::LogAndCrash("FPSPanel is not found on current scene.");
-  FpsDataSourceMonoBehaviour* source = panel->Get<FpsDataSourceMonoBehaviour>().Peek();
-  if (!source) UtilsDorvane::LogAndCrash("FpsDataSourceMonoBehaviour is not found on FPSPanel.");
-  return source->Presenter();
-}
-
 }  // namespace
 
 FpsDataSourceImpl::FpsDataSourceImpl(FpsDataSourceView& view)
@@ -31,7 +23,7 @@ FpsDataSourceImpl::FpsDataSourceImpl(FpsDataSourceView& view)
 void FpsDataSourceImpl::StartWait() {
   if (_waiting) return;
   _waiting = true;
-  _view.WaitForFrame();
+  _view.SendCoroutine(_view.WaitForFrameCoroutine());
 }
 
 void FpsDataSourceImpl::OnPauseChanged(bool pauseStatus) {
@@ -134,10 +126,22 @@ void FpsDataSourceMonoBehaviour::OnCreate() {
 
 float FpsDataSourceMonoBehaviour::UnscaledDeltaTime() const { return Use<Clock>().RealDelta(); }
 
-void FpsDataSourceMonoBehaviour::WaitForFrame() { StartRoutine(WaitOneFrame(*_presenter)); }
+Routine FpsDataSourceMonoBehaviour::WaitForFrameCoroutine() { return WaitOneFrame(*_presenter); }
 
-FpsDataSource& FpsDataSourceFactory::Create() { return FindPresenter(); }
+void FpsDataSourceMonoBehaviour::SendCoroutine(Routine routine) { StartRoutine(std::move(routine)); }
 
-FpsDataSourceInteractor& FpsDataSourceInteractorFactory::Create() { return FindPresenter(); }
+FpsDataSourcePresenter& FpsFactory::Find() {
+  const Handle<Object> panel = FindWithTag(tag::FPSPanel);
+  if (!panel) UtilsDorvane::LogAndCrash("FPSPanel is not found on current scene.");
+  FpsDataSourceMonoBehaviour* source = panel->Get<FpsDataSourceMonoBehaviour>().Peek();
+  if (!source) UtilsDorvane::LogAndCrash("FpsDataSourceMonoBehaviour is not found on FPSPanel.");
+  return source->Presenter();
+}
+
+FpsDataSource& FpsDataSourceFactory::Create() { return FpsFactory::Create<FpsDataSource>(); }
+
+FpsDataSourceInteractor& FpsDataSourceInteractorFactory::Create() {
+  return FpsFactory::Create<FpsDataSourceInteractor>();
+}
 
 }  // namespace dorvane

@@ -47,8 +47,9 @@ class FpsDataSourceView {
   virtual int FrameRange() const = 0;
   virtual bool BadFramesRecordingEnabled() const = 0;
   virtual float UnscaledDeltaTime() const = 0;
-  /// Calls the presenter's OnWaitCoroutineEnded one frame later.
-  virtual void WaitForFrame() = 0;
+  /// A routine that calls the presenter's OnWaitCoroutineEnded one frame after it is started.
+  virtual Routine WaitForFrameCoroutine() = 0;
+  virtual void SendCoroutine(Routine routine) = 0;
   virtual void ChangeBadFpsRecordingState(bool recordingEnabled) = 0;
   virtual void ChangeLowestFpsCountValue(int value) = 0;
 };
@@ -120,7 +121,8 @@ class FpsDataSourceMonoBehaviour : public Component, public FpsDataSourceView {
   int FrameRange() const override { return frameRange; }
   bool BadFramesRecordingEnabled() const override { return _lowestFpsRecordingEnabledValue; }
   float UnscaledDeltaTime() const override;
-  void WaitForFrame() override;
+  Routine WaitForFrameCoroutine() override;
+  void SendCoroutine(Routine routine) override;
   void ChangeBadFpsRecordingState(bool recordingEnabled) override {
     _lowestFpsRecordingEnabledValue = recordingEnabled;
   }
@@ -135,7 +137,16 @@ class FpsDataSourceMonoBehaviour : public Component, public FpsDataSourceView {
   std::shared_ptr<FpsDataSourcePresenter> _presenter;
 };
 
-/// The data source of the scene's "FPSPanel"; with none, the game stops.
+/// The data source of the scene's "FPSPanel", as one of the interfaces it implements; with none, the game
+/// stops.
+namespace FpsFactory {
+FpsDataSourcePresenter& Find();
+template <class T>
+T& Create() {
+  return Find();
+}
+}  // namespace FpsFactory
+
 namespace FpsDataSourceFactory {
 FpsDataSource& Create();
 }

@@ -108,7 +108,8 @@ void NoAdsOfferEventsControllerImpl::Show(bool sale) {
   } else {
     _screen.ShowFullPrice();
   }
-  _view.BuyButton().clicked.Subscribe(*this, [this, sale] { Buy(sale); });
+  _view.BuyButton().clicked.Subscribe(*this, sale ? &NoAdsOfferEventsControllerImpl::BuyForSalePrice
+                                                  : &NoAdsOfferEventsControllerImpl::BuyForFullPrice);
   _view.CloseButton().clicked.Subscribe(*this, &NoAdsOfferEventsControllerImpl::CloseButtonClicked);
   _analytics->NoAdsOfferShown(Level(), sale);
 }

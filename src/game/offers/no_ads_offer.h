@@ -116,6 +116,8 @@ class NoAdsOfferEventsControllerImpl : public BaseScreen, public NoAdsOfferEvent
   void ShowFullPrice();
   void ShowWithSale();
   void Show(bool sale);
+  void BuyForFullPrice() { Buy(false); }
+  void BuyForSalePrice() { Buy(true); }
   void Buy(bool sale);
   void CloseButtonClicked();
   void BoughtResult(bool sale, bool result);

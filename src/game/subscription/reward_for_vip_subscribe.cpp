@@ -2,18 +2,9 @@
 
 #include "engine/storage/preferences.h"
 #include "game/shop/products_container.h"
+#include "game/startup/utils_dorvane.h"
 
 namespace dorvane {
-namespace {
-
-ProductPtr ProductOf(ProductsContainer& products, int id) {
-  ProductPtr product;
-  products.IsProductBought(id, product);
-  return product;
-}
-
-}  // namespace
-
 void RewardForVipSubscribePresenterImpl::GetReward(bool record) {
   if (record) {
     Use<Preferences>().SetString(CurrentStateBlades, GetCurrentState(MinIDForBlades, MaxIDForBlades));
@@ -29,25 +20,38 @@ void RewardForVipSubscribePresenterImpl::ReturnReward() {
   ApplyState(MinIDForBExclusives, MaxIDForBExclusives, Use<Preferences>().GetString(CurrentStateExclusives));
 }
 
+size_t RewardForVipSubscribePresenterImpl::GetProductId(int id) const {
+  const std::vector<ProductPtr>& products = _view.Products().Products();
+  for (size_t at = products.size(); at-- > 0;) {
+    if (products[at]->Id == id) return at;
+  }
+  return 0;
+}
+
+const ProductPtr& RewardForVipSubscribePresenterImpl::ProductAt(int id) const {
+  const std::vector<ProductPtr>& products = _view.Products().Products();
+  if (products.empty()) UtilsDorvane::LogAndCrash("The catalogue holds no products.");
+  return products[GetProductId(id)];
+}
+
 std::string RewardForVipSubscribePresenterImpl::GetCurrentState(int minId, int maxId) const {
   ProductsContainer& products = _view.Products();
   std::string state;
   for (int id = minId; id <= maxId; ++id) {
-    state += products.IsProductAvailable(ProductOf(products, id)->GroupId, id) ? '1' : '0';
+    state += products.IsProductAvailable(ProductAt(id)->GroupId, id) ? '1' : '0';
   }
   return state;
 }
 
 void RewardForVipSubscribePresenterImpl::OpenProducts(int minId, int maxId) {
   ProductsContainer& products = _view.Products();
-  for (int id = minId; id <= maxId; ++id)
-    products.SetBoughtProduct(ProductOf(products, id)->GroupId, id, true);
+  for (int id = minId; id <= maxId; ++id) products.SetBoughtProduct(ProductAt(id)->GroupId, id, true);
 }
 
 void RewardForVipSubscribePresenterImpl::ApplyState(int minId, int maxId, const std::string& state) {
   ProductsContainer& products = _view.Products();
   for (int id = minId, index = 0; id <= maxId; ++id, ++index) {
-    const ProductPtr product = ProductOf(products, id);
+    const ProductPtr product = ProductAt(id);
     const bool owned = static_cast<size_t>(index) < state.size() && state[index] == '1';
     if (owned) {
       products.SetActiveProduct(product->TypeId, id);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/prelude.h"
+#include "game/shop/product.h"
 
 namespace dorvane {
 
@@ -44,8 +45,11 @@ class RewardForVipSubscribePresenterImpl : public RewardForVipSubscribePresenter
 
   /// One character for each id, "1" where it is owned.
   std::string GetCurrentState(int minId, int maxId) const;
+  /// The catalogue position of the last product with this id; 0 when none has it.
+  size_t GetProductId(int id) const;
 
  private:
+  const ProductPtr& ProductAt(int id) const;
   void OpenProducts(int minId, int maxId);
   /// A character that is missing counts as "0".
   void ApplyState(int minId, int maxId, const std::string& state);

@@ -99,7 +99,8 @@ struct SourceView : FpsDataSourceView {
   int FrameRange() const override { return range; }
   bool BadFramesRecordingEnabled() const override { return recording; }
   float UnscaledDeltaTime() const override { return frame; }
-  void WaitForFrame() override { ++waits; }
+  Routine WaitForFrameCoroutine() override { co_return; }
+  void SendCoroutine(Routine) override { ++waits; }
   void ChangeBadFpsRecordingState(bool enabled) override { recording = enabled; }
   void ChangeLowestFpsCountValue(int value) override { lowestCount = value; }
 
