@@ -1,6 +1,8 @@
 #include "drive/autoplay/autoplay.h"
 #include "engine/storage/resources.h"
 #include "game/hero/control.h"
+#include "game/hero/decorations.h"
+#include "game/shop/booth/native_shop_trigger.h"
 #include "support/shop_test.h"
 
 namespace dorvane {
@@ -35,6 +37,12 @@ class BoothTest : public ShopTest {
         Control::Instance->Owner().Position() - RequireObject("MidPointDefaultStore").Position();
     EXPECT_LT(Distance(offset, Vec3{0, 20.5f, 0}), 0.6f) << offset.x << " " << offset.y << " " << offset.z;
   }
+  /// A purchase is celebrated by both of the portal's bursts.
+  static void ExpectPortalBursts() {
+    const auto& portal = RequireObject(BoothPortal::ObjectName).Require<EnablePortalParticles>();
+    EXPECT_TRUE(portal.firstPortal->IsPlaying());
+    EXPECT_TRUE(portal.secondPortal->IsPlaying());
+  }
 };
 
 TEST_F(BoothTest, ABladeIsSoldOnceAndTheExitPaysAndSendsTheOtherBoothNext) {
@@ -45,6 +53,7 @@ TEST_F(BoothTest, ABladeIsSoldOnceAndTheExitPaysAndSendsTheOtherBoothNext) {
   EXPECT_FALSE(Player().CanTap("blade-epic/Button_Buy"));
 
   Tap("blade-common/Button_Buy");
+  ExpectPortalBursts();
   TapWhenReady("blade-epic/Button_Advert");
   WatchAdvert();
   Tap("blade-rare/Button_Buy");

@@ -7,6 +7,7 @@
 #include "content/wardrobe/trimmings.h"
 #include "content/wardrobe/wardrobe.h"
 #include "engine/animation/animator.h"
+#include "game/hero/decorations.h"
 #include "game/shop/booth/booth_decorations.h"
 #include "game/shop/booth/native_shop.h"
 #include "game/shop/booth/native_shop_trigger.h"
@@ -56,7 +57,7 @@ Object& AddTransport(Object& finish) {
   return transport;
 }
 
-/// Rings of light that run up the blade, in a shower of confetti.
+/// Rings of light that run up the blade, in a shower of confetti, with sparks at the top.
 Object& AddPortal(Object& finish) {
   Object& portal = finish.AddChild(BoothPortal::ObjectName, Middle);
   AddModel(
@@ -65,12 +66,14 @@ Object& AddPortal(Object& finish) {
         m.Torus(6, 0.45f, theme::Gold).Repeated(3, {0, -2.4f, 0});
       },
       MakeMaterial({.emission = theme::Gold * 0.5f}));
-  AddParticles(portal, "Confetti", Confetti());
+  auto& particles = portal.Add<EnablePortalParticles>();
+  particles.firstPortal = AddParticles(portal, "Confetti", Confetti());
+  particles.secondPortal = AddParticles(portal, "Sparks", Sparks(theme::Gold), {0, 28, 0});
   portal.Add<Animator>(StateMachine().OnThenBack(
       BoothPortal::Trigger, Clip()
                                 .Position("Rings", {{0, Vec3{0}}, {1, {0, 28, 0}}})
                                 .Scale("Rings", {{0, 0}, {0.2f, 1, Ease::OutBack}, {0.8f, 1}, {1, 0}})
-                                .Call(0, "Confetti", &ParticleSystem::Play)));
+                                .Call(0, "", &EnablePortalParticles::EnablePortals)));
   return portal;
 }
 

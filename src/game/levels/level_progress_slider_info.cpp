@@ -42,10 +42,18 @@ void LevelProgressSliderInfo::UpdateCurrentPercent() {
 void LevelProgressSliderInfo::PassStar(bool& isPassed, int number, Image& star) {
   if (std::exchange(isPassed, true)) return;
   ResultStarsWrapper::SetResultLevelStars(number);
-  star.sprite = activeStar;
-  star.Owner().Require<Animator>().SetTrigger(SetIncrease);
-  _screenNote->SetStar();
+  ChangeStarSprite(star);
   Owner().Require<GameStarsSoundController>().ProgressStarsSoundPlay();
+}
+
+void LevelProgressSliderInfo::ChangeStarSprite(Image& targetStar) {
+  targetStar.sprite = activeStar;
+  StarIncreaseAnimation(targetStar);
+  _screenNote->SetStar();
+}
+
+void LevelProgressSliderInfo::StarIncreaseAnimation(Image& targetStar) {
+  targetStar.Owner().Require<Animator>().SetTrigger(SetIncrease);
 }
 
 }  // namespace dorvane

@@ -40,6 +40,8 @@ class LevelProgressSliderInfo : public Component {
   void OnStart() override;
   void UpdateCurrentPercent();
   void PassStar(bool& isPassed, int number, Image& star);
+  void ChangeStarSprite(Image& targetStar);
+  static void StarIncreaseAnimation(Image& targetStar);
 
   bool _firstStarPassed = false;
   bool _secondStarPassed = false;
