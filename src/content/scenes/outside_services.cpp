@@ -25,6 +25,7 @@ void AddAnalytics(Object& host, SingletonInitializer& startUp) {
   startUp.analyticsManager = analytics.Add<AnalyticsManager>();
   startUp.analyticsInitialize = analytics.Add<AnalyticsInitialize>();
   startUp.analyticsInitialize->amplitudeKey = Use<services::Settings>().analyticsKey;
+  analytics.Add<AnalyticsSettings>();
   startUp.facebookInit = host.AddChild("Social").Add<FacebookInit>();
   startUp.appsFlyer = host.AddChild("Attribution").Add<AppsFlyerMonoBehaviour>();
   host.AddChild("PushMessages").Add<FirebasePushNotificationMonoBehaviour>();

@@ -22,7 +22,9 @@ class PagerGrip : public Component, public DragHandler {
 };
 
 ui::Node ItemTemplate(ui::Node card) {
-  const auto item = ui::Pressable(Picture(card, "Product", CellSprite("cell_owned"), Vec2{ItemSize})).Off();
+  const auto item =
+      ui::Pressable(Picture(card, ProductInit::ShopProductName, CellSprite("cell_owned"), Vec2{ItemSize}))
+          .Off();
   item->Add<ProductInit>().outline = Picture(item, "Outline", CellSprite("cell_chosen"), {}).Filling().Off();
   const auto locked = ui::Panel(item, ProductInit::LockedImageName, theme::Muted, Vec2{ItemSize}, 50);
   ui::Icon(locked, "Lock", "lock", 110);
@@ -38,7 +40,7 @@ ui::Node ItemTemplate(ui::Node card) {
 }
 
 ShelfClass& ShelfTemplate(ui::Node content) {
-  const auto shelf = ui::Group(content, "Shelf").Off();
+  const auto shelf = ui::Group(content, ProductInit::ShopGroupName).Off();
   shelf.Frame().SetPivot(anchor::Top);
   shelf.At(anchor::TopLeft, {PageSize / 2, -20});
   auto& grid = shelf->Add<Grid>();

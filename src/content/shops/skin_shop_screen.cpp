@@ -78,7 +78,7 @@ ui::Node ExclusiveRewardButton(ui::Node cell) {
   auto& reward = button->Add<ExclusiveProductRewardButton>();
   reward._getRewardProductExclusivePrefs = "ExclusiveRewardCount";
   reward.maxRewardCount = AdvertsForASkin;
-  reward.rewardCountText = button.Part("Text").As<Label>();
+  reward.FindCountText();
   button.As<Button>().clicked.Bind(reward, &ExclusiveProductRewardButton::ShowRewardVideo);
   button->Add<CheckerNetwork>().adsOffImage = button.Part("LoadingADSPrefab");
   return button;
@@ -89,8 +89,9 @@ Object& ExclusiveCell(ui::Node templates) {
   const ui::Node node = ui::Node(cell.Owner()).Sized(ExclusiveCellSize);
   cell.exclusiveProduct = true;
   cell.pointSpawn = ModelPoint(node, -30, 1.5f);
-  node->Add<ExclusiveProductModel>().exclusiveProductNameText =
-      ui::Text(node, "Name", "", theme::Outlined(46), {320, 70}).At(anchor::Top, {0, -62}).As<Label>();
+  ui::Text(node, ExclusiveProductModel::NameTextName, "", theme::Outlined(46), {320, 70})
+      .At(anchor::Top, {0, -62});
+  node->Add<ExclusiveProductModel>().FindProductName();
 
   const ui::Node locked =
       ui::Turntable(node, ExclusiveProductModel::LockedInfoName).At({0, 30})->SetLocalScale(1.3f);
@@ -194,7 +195,7 @@ ui::Node UnlockForDiamonds(ui::Node footer) {
 
 ui::Node UnlockForAdvert(ui::Node footer) {
   const auto button =
-      ui::Pressable(ui::Slab(footer, SkinShop::UnlockRewardButtonName, theme::Go, {290, FooterHeight}));
+      ui::Pressable(ui::Slab(footer, SkinShop::GetMoreButtonName, theme::Go, {290, FooterHeight}));
   const auto face = button.Part("Face");
   const auto icon = ui::Icon(face, "RewardIcon", "video", 72).At({0, 44});
   ui::Spin(ui::Icon(icon, "LoadingADSPrefab", "spinner", 64), 1).Off();
@@ -221,6 +222,9 @@ ui::Node AddFooter(ui::Node shop) {
 
   auto& unlock = UnlockForDiamonds(footer).As<UnlockRandomProduct>();
   unlock.unlockButtonForReward = UnlockForAdvert(footer).At({365, 0});
+  auto& buttons = footer->Add<UnlockButtonsMonoBehaviour>();
+  buttons.unlockButtonForDiamonds = unlock.Owner();
+  buttons.unlockButtonForReward = unlock.unlockButtonForReward;
   return ui::Text(footer, "ExclusiveHint", &ILocalizedGame::WatchToUnlock, theme::Inked(54), {660, 170})
       .At({160, 0});
 }

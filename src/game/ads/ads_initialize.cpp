@@ -12,7 +12,7 @@ void InitializationAds::StartInitialization() {
 }
 
 void AdsInitialize::Initialize() {
-  _adsInitializePresenter = std::make_unique<AdsInitializePresenterImpl>();
+  _adsInitializePresenter = std::make_unique<AdsInitializePresenterImpl>(*this);
   StartAdsInit();
 }
 

@@ -13,6 +13,13 @@ struct InitializationAds {
   static void StartInitialization();
 };
 
+class IAdsInitializeView {
+ public:
+  virtual ~IAdsInitializeView() = default;
+
+  virtual void StartAdsInit() = 0;
+};
+
 class IAdsInitializePresenter {
  public:
   virtual ~IAdsInitializePresenter() = default;
@@ -22,14 +29,17 @@ class IAdsInitializePresenter {
 
 class AdsInitializePresenterImpl : public IAdsInitializePresenter {
  public:
+  /// Needs nothing of its view once it is made.
+  explicit AdsInitializePresenterImpl(IAdsInitializeView& /*view*/) {}
+
   /// The key that the service gets is the one in the settings.
   void AdsInit(const std::string& /*key*/) override { InitializationAds::StartInitialization(); }
 };
 
-class AdsInitialize : public Component, public SingletonInitialization {
+class AdsInitialize : public Component, public IAdsInitializeView, public SingletonInitialization {
  public:
   void Initialize() override;
-  void StartAdsInit() { _adsInitializePresenter->AdsInit(_ironSourceProductionKey); }
+  void StartAdsInit() override { _adsInitializePresenter->AdsInit(_ironSourceProductionKey); }
 
   /// Stops the program when the key is empty.
   void SetIronSourceProductionKey(std::string key);

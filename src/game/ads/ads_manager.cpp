@@ -20,7 +20,7 @@ void AdsManager::Initialize() {
   _iapManager->OnProductsRestored.Subscribe(*this, &AdsManager::HideBannerFromOwner);
   _adsManagerPresenter->StartListen(AnalyticsManager::Find());
   _needShowVipSubscription = true;
-  if (!_iapManager->IsNoAdsPurchased()) _timerCoroutine = StartRoutine(CountSeconds());
+  if (!_iapManager->IsNoAdsPurchased()) StartInterTimer();
 }
 
 void AdsManager::ShowInterstitial(const std::string& adName, Callback<> action) {
@@ -55,12 +55,12 @@ Routine AdsManager::CountSeconds() {
 Callback<> AdsManager::ThenResetInterTimer(Callback<> action) {
   return {*this, [this, action = std::move(action)] {
             action();
-            _interCounter = 0;
+            ResetInterTimer();
           }};
 }
 
 void AdsManager::Check(IAPProduct /*product*/) {
-  if (_iapManager->IsNoAdsPurchased()) _timerCoroutine.Stop();
+  if (_iapManager->IsNoAdsPurchased()) StopInterTimer();
   HideBannerFromOwner();
 }
 

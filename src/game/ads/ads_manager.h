@@ -77,6 +77,10 @@ class AdsManager : public Component, public IAdsManagerView, public SingletonIni
   void OnDisable() override;
 
  private:
+  void StartInterTimer() { _timerCoroutine = StartRoutine(CountSeconds()); }
+  void ResetInterTimer() { _interCounter = 0; }
+  /// The count keeps its value.
+  void StopInterTimer() { _timerCoroutine.Stop(); }
   Routine CountSeconds();
   Callback<> ThenResetInterTimer(Callback<> action);
   void Check(IAPProduct product);

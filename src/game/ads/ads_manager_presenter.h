@@ -77,6 +77,8 @@ class NoAdsManagerPresenter : public IAdsManagerPresenter {
   void DisplayBanner() override {}
   void HideBanner() override {}
   void DestroyBanner() override {}
+  /// There is no banner to show.
+  void ShowBannerView() {}
 
   void LoadInterstitial() override {}
   bool InterstitialIsLoaded() const override { return true; }

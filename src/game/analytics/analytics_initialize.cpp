@@ -22,7 +22,7 @@ void InitializaerPresenterImpl::Init(const std::string& amplitudeKey, bool ampli
 
 void AnalyticsInitialize::Initialize() {
   _analyticsInitializePresenter =
-      std::make_unique<InitializaerPresenterImpl>(HapticEligibilityFactory::Find());
+      std::make_unique<InitializaerPresenterImpl>(*this, HapticEligibilityFactory::Find());
   _analyticsInitializePresenter->Init(amplitudeKey, amplitudeDisabled);
 }
 

@@ -22,6 +22,12 @@ class AmplitudeInit {
   bool _amplitudeDisabled;
 };
 
+/// What the start-up hands to its presenter. The presenter needs nothing of it.
+class AnalyticsInitializeView {
+ public:
+  virtual ~AnalyticsInitializeView() = default;
+};
+
 class AnalyticsInitializePresenter {
  public:
   virtual ~AnalyticsInitializePresenter() = default;
@@ -31,7 +37,8 @@ class AnalyticsInitializePresenter {
 
 class InitializaerPresenterImpl : public AnalyticsInitializePresenter {
  public:
-  explicit InitializaerPresenterImpl(std::unique_ptr<HapticEligibility> hapticEligibility)
+  InitializaerPresenterImpl(AnalyticsInitializeView& /*analyticsInitializeView*/,
+                            std::unique_ptr<HapticEligibility> hapticEligibility)
       : _hapticEligibility(std::move(hapticEligibility)) {}
 
   void Init(const std::string& amplitudeKey, bool amplitudeDisabled) override;
@@ -40,7 +47,7 @@ class InitializaerPresenterImpl : public AnalyticsInitializePresenter {
   std::unique_ptr<HapticEligibility> _hapticEligibility;
 };
 
-class AnalyticsInitialize : public Component, public SingletonInitialization {
+class AnalyticsInitialize : public Component, public AnalyticsInitializeView, public SingletonInitialization {
  public:
   /// Writes the name of every event to the log.
   bool enableLogs = false;
@@ -56,5 +63,8 @@ class AnalyticsInitialize : public Component, public SingletonInitialization {
  private:
   std::unique_ptr<AnalyticsInitializePresenter> _analyticsInitializePresenter;
 };
+
+/// Marks the analytics object in the scene. It holds no settings of its own.
+class AnalyticsSettings : public Component {};
 
 }  // namespace dorvane

@@ -9,6 +9,8 @@ namespace dorvane {
 class FacebookInit : public Component, public SingletonInitialization {
  public:
   void Initialize() override;
+  /// Advertiser tracking stays as the service starts it.
+  static void SetAdvertiserTrackingEnabled() {}
 
  private:
   static void InitCallback();

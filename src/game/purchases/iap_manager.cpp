@@ -45,21 +45,35 @@ bool IAPManagerMono::ProductExists(IAPProduct iapProduct) const {
   return _iap->ProductExists(std::string(ToIAPProductConfiguration(iapProduct).id));
 }
 
-void IAPManagerMono::GetPrice(IAPProduct iapProduct, const std::function<void(float)>& action) const {
+void IAPManagerMono::TryGetLocalizedPriceInternal(
+    IAPProduct iapProduct,
+    const std::function<void(const std::string&, services::Price, const std::string&)>& action) const {
   const auto record = _iap->TryGetProduct(iapProduct);
-  if (record && action) action(static_cast<float>(record->price.ToDouble()));
+  if (record) action(IAPExtensions::PriceText(*record), record->price, record->currencyCode);
+}
+
+void IAPManagerMono::GetPrice(IAPProduct iapProduct, const std::function<void(float)>& action) const {
+  if (!action) return;
+  TryGetLocalizedPriceInternal(iapProduct,
+                               [&action](const std::string&, services::Price price, const std::string&) {
+                                 action(static_cast<float>(price.ToDouble()));
+                               });
 }
 
 void IAPManagerMono::TryGetLocalizedPrice(IAPProduct iapProduct,
                                           const std::function<void(const std::string&)>& action) const {
-  const auto record = _iap->TryGetProduct(iapProduct);
-  if (record && action) action(IAPExtensions::PriceText(*record));
+  if (!action) return;
+  TryGetLocalizedPriceInternal(
+      iapProduct, [&action](const std::string& text, services::Price, const std::string&) { action(text); });
 }
 
 void IAPManagerMono::TryGetLocalizedPriceWithIso(
     IAPProduct iapProduct, const std::function<void(services::Price, const std::string&)>& action) const {
-  const auto record = _iap->TryGetProduct(iapProduct);
-  if (record && action) action(record->price, record->currencyCode);
+  if (!action) return;
+  TryGetLocalizedPriceInternal(
+      iapProduct, [&action](const std::string&, services::Price price, const std::string& isoCurrencyCode) {
+        action(price, isoCurrencyCode);
+      });
 }
 
 }  // namespace dorvane

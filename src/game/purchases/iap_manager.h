@@ -69,6 +69,11 @@ class IAPManagerMono : public IAPManager, public SingletonInitialization {
       const std::function<void(services::Price, const std::string&)>& action) const override;
 
  private:
+  /// Calls `action` with the product's price text, price and currency, when the store knows the product.
+  void TryGetLocalizedPriceInternal(
+      IAPProduct iapProduct,
+      const std::function<void(const std::string&, services::Price, const std::string&)>& action) const;
+
   std::unique_ptr<IAP> _iap;
   Handle<AppsFlyerMonoBehaviour> _appsFlyer;
   bool _ownershipKnown = false;

@@ -9,15 +9,35 @@
 namespace dorvane {
 namespace {
 
+/// A store receipt. Any field that a text lacks is empty.
+struct Receipt {
+  std::string Store, TransactionID, Payload;
+
+  static Receipt Read(const std::string& text) {
+    const Json receipt = Json::ParseOrNull(text);
+    return {receipt.TextAt("Store"), receipt.TextAt("TransactionID"), receipt.TextAt("Payload")};
+  }
+};
+
+/// What a receipt's payload holds.
+struct PayloadAndroid {
+  std::string json, signature;
+
+  static PayloadAndroid Read(const std::string& text) {
+    const Json payload = Json::ParseOrNull(text);
+    return {payload.TextAt("json"), payload.TextAt("signature")};
+  }
+};
+
 CompletedPurchase Describe(const services::StoreProduct& product, const std::string& cartType) {
-  const Json payload = Json::ParseOrNull(Json::ParseOrNull(product.receipt).TextAt("Payload"));
+  PayloadAndroid payload = PayloadAndroid::Read(Receipt::Read(product.receipt).Payload);
   return {.productId = product.id,
           .transactionId = product.transactionId,
           .isoCurrencyCode = product.currencyCode,
           .localizedPrice = product.price,
           .cartType = cartType,
-          .receipt = payload.TextAt("json"),
-          .signature = payload.TextAt("signature")};
+          .receipt = std::move(payload.json),
+          .signature = std::move(payload.signature)};
 }
 
 }  // namespace

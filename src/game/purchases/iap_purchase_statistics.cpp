@@ -10,9 +10,11 @@ namespace {
 
 constexpr char StatisticsKey[] = "iap_purchases_statistics";
 
-std::string ToText(const std::vector<IAPPurchase>& purchases) {
+}  // namespace
+
+std::string IAPPurchasesCollection::ToJson() const {
   Json::Array entries;
-  for (const IAPPurchase& purchase : purchases) {
+  for (const IAPPurchase& purchase : iapPurchases) {
     entries.push_back(Json::Fields{{"isoCurrencyCode", purchase.isoCurrencyCode},
                                    {"accumulatedLocalizedPrice", purchase.accumulatedLocalizedPrice},
                                    {"count", purchase.count}});
@@ -20,27 +22,26 @@ std::string ToText(const std::vector<IAPPurchase>& purchases) {
   return Json(Json::Fields{{"iapPurchases", entries}}).Dump();
 }
 
-std::vector<IAPPurchase> FromText(const std::string& text) {
+IAPPurchasesCollection IAPPurchasesCollection::FromJson(const std::string& text) {
   const Json collection = Json::Parse(text);
-  std::vector<IAPPurchase> purchases;
+  IAPPurchasesCollection purchases;
   for (const Json& entry : collection.At("iapPurchases").AsArray()) {
-    purchases.push_back({entry.At("isoCurrencyCode").AsString(),
-                         entry.At("accumulatedLocalizedPrice").AsDouble(), entry.At("count").AsInt()});
+    purchases.iapPurchases.push_back({entry.At("isoCurrencyCode").AsString(),
+                                      entry.At("accumulatedLocalizedPrice").AsDouble(),
+                                      entry.At("count").AsInt()});
   }
   return purchases;
 }
 
-}  // namespace
-
 std::string IAPPurchaseStatisticsImpl::IAPPurchasesRaw() const {
   const std::string text = Use<Preferences>().GetString(StatisticsKey, "");
-  return text.empty() ? ToText({}) : text;
+  return text.empty() ? IAPPurchasesCollection().ToJson() : text;
 }
 
 std::vector<IAPPurchase> IAPPurchaseStatisticsImpl::IAPPurchases() const {
   const std::string text = IAPPurchasesRaw();
   try {
-    return FromText(text);
+    return IAPPurchasesCollection::FromJson(text).iapPurchases;
   } catch (const JsonError&) {
     LogError("JSON could not be parsed. JSON: {}", text);
     return {};
@@ -54,7 +55,7 @@ void IAPPurchaseStatisticsImpl::OnPurchaseSuccessful(const CompletedPurchase& pu
   entry->accumulatedLocalizedPrice += purchase.localizedPrice.ToDouble();
   ++entry->count;
 
-  Use<Preferences>().SetString(StatisticsKey, ToText(purchases));
+  Use<Preferences>().SetString(StatisticsKey, IAPPurchasesCollection{std::move(purchases)}.ToJson());
   OnLifetimeRevenueChanged.Raise();
 }
 

@@ -15,6 +15,15 @@ struct IAPPurchase {
   int count = 0;
 };
 
+/// The stored form: {"iapPurchases":[{"isoCurrencyCode":…,"accumulatedLocalizedPrice":…,"count":…}]}.
+struct IAPPurchasesCollection {
+  std::vector<IAPPurchase> iapPurchases;
+
+  std::string ToJson() const;
+  /// Throws JsonError for a text of another shape.
+  static IAPPurchasesCollection FromJson(const std::string& text);
+};
+
 class IAPPurchaseStatistics {
  public:
   Event<> OnLifetimeRevenueChanged;

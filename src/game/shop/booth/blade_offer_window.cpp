@@ -30,7 +30,9 @@ void NativeShopPopupGetButton::GetProduct() {
 void NativeShopPopupGetButton::Reward() {
   NativeShopProductPreView& panel = _nativeShopDefaultButton->Panel();
   panel.HandOver();
+  _nativeShopDefaultButton->EnableCompletedMark();
   panel.Celebrate();
+  _nativeShopDefaultButton->PlayProductSound();
   Analytics().NewItemApplied(SavedLevel(), std::to_string(_currentProduct->Id));
   Close(*nativeShopRewardWindow);
 }
@@ -39,13 +41,19 @@ void NativeShopPopupNoThanksButton::CloseRewardWindow() { Close(*nativeShopRewar
 
 void NativeShopRewardProductWindow::InitialCurrentProductInfo(const ProductPtr& product,
                                                               NativeShopDefaultButton& button) {
-  unlockProductButton->InitialProductInfo(product, button);
-  CreateProductModel(*product);
+  _currentProduct = product;
+  _nativeShopDefaultButton = button;
+  UpdateUnlockProductButtonInfo();
+  CreateProductModel();
 }
 
-void NativeShopRewardProductWindow::CreateProductModel(const Product& product) {
+void NativeShopRewardProductWindow::UpdateUnlockProductButtonInfo() {
+  unlockProductButton->InitialProductInfo(_currentProduct, *_nativeShopDefaultButton);
+}
+
+void NativeShopRewardProductWindow::CreateProductModel() {
   if (_newProductModel) _newProductModel->Destroy();
-  _newProductModel = PlaceProductModel(product, *productModelSpawn, BoothBladeSize, BladeLift);
+  _newProductModel = PlaceProductModel(*_currentProduct, *productModelSpawn, BoothBladeSize, BladeLift);
 }
 
 void ScreensRewardButtonState::OnEnable() {

@@ -35,13 +35,15 @@ class NativeShopRewardProductWindow : public Component {
 
   void InitialCurrentProductInfo(const ProductPtr& product, NativeShopDefaultButton& button);
   void DisableCurrentWindow() { Owner().SetActive(false); }
+  void UpdateUnlockProductButtonInfo();
+  void CreateProductModel();
 
   Handle<NativeShopPopupGetButton> unlockProductButton;
   Handle<Object> productModelSpawn;
 
  private:
-  void CreateProductModel(const Product& product);
-
+  ProductPtr _currentProduct;
+  Handle<NativeShopDefaultButton> _nativeShopDefaultButton;
   Handle<Object> _newProductModel;
 };
 

@@ -8,6 +8,13 @@
 #include "game/shop/shop_tools.h"
 
 namespace dorvane {
+namespace {
+
+void PlayBoughtSound(NativeShopProductPreView& panel) {
+  shop::PlayIfSoundIsOn(*panel.Owner().Parent(), panel.productBoughtSound);
+}
+
+}  // namespace
 
 void NativeShopDefaultState::DisableAllGreenFrames() {
   for (const Handle<Object>& frame : greenFrames) frame->SetActive(false);
@@ -34,7 +41,6 @@ void NativeShopProductPreView::CloseOffer() {
 
 void NativeShopProductPreView::HandOver() {
   shop::GrantAndUse(*_currentProduct);
-  completedMark->SetActive(true);
   CloseOffer();
 }
 
@@ -43,7 +49,6 @@ void NativeShopProductPreView::Celebrate() {
   screen.Require<NativeShopDefaultState>().DisableAllGreenFrames();
   greenFrame->SetActive(true);
   BoothPortal::Play();
-  shop::PlayIfSoundIsOn(screen, productBoughtSound);
 }
 
 void NativeShopProductPreView::EnableNativeShopRewardWindow(NativeShopDefaultButton& button) {
@@ -70,11 +75,21 @@ void NativeShopDefaultButton::GetTargetProduct() {
   }
   panel.HandOver();
   shop::ChangeBalance(-_currentProductCost);
+  EnableCompletedMark();
   panel.Celebrate();
+  PlayProductSound();
   const std::string& item = panel.CurrentProduct()->Name;
   Analytics().UnlockClicked(item, _currentProductCost, "crystal");
   Analytics().NewItemApplied(SaturatingAdd(SavedLevel(0), 1), item);
   Owner().GetInParents<NativeShopDefaultState>()->UpdateButtonStatus();
+}
+
+void NativeShopDefaultButton::EnableCompletedMark() { Panel().completedMark->SetActive(true); }
+
+void NativeShopDefaultButton::PlayProductSound() { PlayBoughtSound(Panel()); }
+
+void NativeShopRewardButton::PlayProductSound() {
+  PlayBoughtSound(Owner().Parent()->Require<NativeShopProductPreView>());
 }
 
 void NativeShopRewardButton::OnEnable() { StartRoutine(shop::PollRewardButton(Owner().Require<Button>())); }
@@ -82,11 +97,13 @@ void NativeShopRewardButton::OnEnable() { StartRoutine(shop::PollRewardButton(Ow
 void NativeShopRewardButton::GetTargetProduct() {
   auto& panel = Owner().Parent()->Require<NativeShopProductPreView>();
   Analytics().UnlockClicked(panel.CurrentProduct()->Name, 0, "reward");
-  shop::Ads().ShowRewarded("shop_ruxo", {panel, [&panel] {
+  shop::Ads().ShowRewarded("shop_ruxo", {panel, [this, &panel] {
                                            Analytics().NewItemApplied(SaturatingAdd(SavedLevel(0), 1),
                                                                       panel.CurrentProduct()->Name);
                                            panel.HandOver();
+                                           panel.completedMark->SetActive(true);
                                            panel.Celebrate();
+                                           PlayProductSound();
                                          }});
 }
 

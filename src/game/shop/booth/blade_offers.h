@@ -31,7 +31,7 @@ class NativeShopProductPreView : public Component {
   const ProductPtr& CurrentProduct() const { return _currentProduct; }
   /// Gives the player the blade, hands it to the hero and closes the offer.
   void HandOver();
-  /// Marks the panel as the one whose blade is in use, and sets off the booth's effect and the sound.
+  /// Marks the panel as the one whose blade is in use, and sets off the booth's effect.
   void Celebrate();
   void EnableNativeShopRewardWindow(NativeShopDefaultButton& button);
 
@@ -54,6 +54,9 @@ class NativeShopDefaultButton : public Component {
   void GetTargetProduct();
   /// Greys it while it costs too much, unless it may then offer an advert instead.
   void SetButtonStatus();
+  void EnableCompletedMark();
+  /// When the sound is on.
+  void PlayProductSound();
   NativeShopProductPreView& Panel() const { return Owner().Parent()->Require<NativeShopProductPreView>(); }
 
   Handle<Label> costText;
@@ -68,6 +71,8 @@ class NativeShopDefaultButton : public Component {
 class NativeShopRewardButton : public Component {
  public:
   void GetTargetProduct();
+  /// When the sound is on.
+  void PlayProductSound();
 
  private:
   void OnEnable() override;

@@ -41,51 +41,110 @@ void NativeShopRewardProductTitle::OnStart() {
   PlaceProductModel(*_currentProduct, *spawnProductModelPoint, BoothBladeSize, BladeLift);
 }
 
+void NativeShopRewardProductTitle::SetBoughtProduct() {
+  shop::Catalogue().SetBoughtProduct(_currentProduct->GroupId, _currentProduct->Id, true);
+}
+
+void NativeShopRewardProductTitle::SetActiveProduct() {
+  shop::Catalogue().SetActiveProduct(_currentProduct->TypeId, _currentProduct->Id);
+}
+
 void NativeShopRewardProductsInfo::DisableAllFreeButtons() {
-  for (const auto& item : Owner().GetAllInChildren<Case>()) item->freeButton->SetActive(false);
+  for (const auto& item : Owner().GetAllInChildren<Case>()) item->DisableFreeButton();
 }
 
 void NativeShopRewardProductsInfo::EnableRewardButtons() {
-  for (const auto& item : Owner().GetAllInChildren<Case>()) item->rewardButton->SetActive(item->IsShut());
+  for (const auto& item : Owner().GetAllInChildren<Case>()) {
+    item->IsShut() ? item->EnableRewardButton() : item->RemoveRewardButton();
+  }
 }
 
 void Case::OpenForFree() {
-  Room().DisableAllFreeButtons();
-  GiveOutCrystals(Climb(*diamondsToGetController1, TotalPrizesReceived));
-  Analytics().UnlockClicked(std::to_string(_diamondNumberToGet), 0, "free");
+  DisableAllFreeButtons();
+  UpdateNumberReceivedCrystals();
+  GiveOutCrystals();
+  StartOpenCaseAnimation();
+  EnableCrystalsImage();
+  CreateStarsParticleEffect();
+  SendAnalyticsCrystalFreeCase();
   ++Room().totalCountReceivedProducts;
 }
 
 void Case::OpenForAdvert() {
-  GiveOutCrystals(Climb(*diamondsToGetController2, TotalPrizesReceived2));
+  UpdateNumberReceivedCrystals2();
+  GiveOutCrystals();
+  StartOpenCaseAnimation();
+  EnableCrystalsImage();
+  RemoveRewardButton();
+  CreateStarsParticleEffect();
   ++Room().totalCountReceivedProducts;
 }
 
 void Case::OpenBestPrize() {
-  if (const ProductPtr& blade = nativeShopRewardProductTitle->CurrentProduct()) {
-    Open(bestPrizeIcon);
-    Analytics().NewItemApplied(SaturatingAdd(SavedLevel(0), 1), blade->Name);
-    BoothPortal::Play();
-    shop::GrantAndUse(*blade);
+  NativeShopRewardProductTitle& title = *nativeShopRewardProductTitle;
+  if (title.ValidateCurrentProduct()) {
+    StartOpenCaseAnimation();
+    EnableBestPrizeIcon();
+    SendAnalyticsNewItemAppliedEvent();
+    BeginPurchaseEffects();
+    title.SetBoughtProduct();
+    title.SetActiveProduct();
+    title.InvokeProductEvent();
   } else {
-    CountOneMore(TotalPrizesReceived2);
-    GiveOutCrystals(fixedRewardCrystals);
+    UpdateNumberReceivedCrystals3();
+    GiveOutCrystals();
+    StartOpenCaseAnimation();
+    EnableCrystalsImage();
   }
-  shop::PlayIfSoundIsOn(Room().Owner(), productBoughtSound);
-}
-
-void Case::GiveOutCrystals(int amount) {
-  _diamondNumberToGet = amount;
-  shop::ChangeBalance(amount);
-  Open(crystalsImage);
-}
-
-void Case::Open(const Handle<Object>& prize) {
-  _isShut = false;
-  rewardButton->SetActive(false);
-  currentCaseModel->Require<Animator>().SetTrigger(OpenCaseTrigger);
-  After(Seconds(PrizeDelay), [prize] { prize->SetActive(true); });
+  RemoveRewardButton();
   CreateStarsParticleEffect();
+  PlayProductSound();
+}
+
+void Case::UpdateNumberReceivedCrystals() {
+  _diamondNumberToGet = Climb(*diamondsToGetController1, TotalPrizesReceived);
+}
+
+void Case::UpdateNumberReceivedCrystals2() {
+  _diamondNumberToGet = Climb(*diamondsToGetController2, TotalPrizesReceived2);
+}
+
+void Case::UpdateNumberReceivedCrystals3() {
+  CountOneMore(TotalPrizesReceived2);
+  _diamondNumberToGet = fixedRewardCrystals;
+}
+
+void Case::GiveOutCrystals() { shop::ChangeBalance(_diamondNumberToGet); }
+
+/// From here on the case is open, and no button of it pays again.
+void Case::StartOpenCaseAnimation() {
+  _isShut = false;
+  currentCaseModel->Require<Animator>().SetTrigger(OpenCaseTrigger);
+}
+
+void Case::ShowLater(const Handle<Object>& prize) {
+  After(Seconds(PrizeDelay), [prize] { prize->SetActive(true); });
+}
+
+void Case::PlayProductSound() { shop::PlayIfSoundIsOn(Room().Owner(), productBoughtSound); }
+
+void Case::BeginPurchaseEffects() { BoothPortal::Play(); }
+
+void Case::SendAnalyticsCrystalFreeCase() {
+  Analytics().UnlockClicked(std::to_string(_diamondNumberToGet), 0, "free");
+}
+
+void Case::SendAnalyticsCrystalRewardCase() {
+  Analytics().UnlockClicked(std::to_string(_diamondNumberToGet), 0, "reward");
+}
+
+void Case::SendAnalyticsItemRewardCase() {
+  Analytics().UnlockClicked(nativeShopRewardProductTitle->CurrentProduct()->Name, 0, "reward");
+}
+
+void Case::SendAnalyticsNewItemAppliedEvent() {
+  Analytics().NewItemApplied(SaturatingAdd(SavedLevel(0), 1),
+                             nativeShopRewardProductTitle->CurrentProduct()->Name);
 }
 
 void Case::UpdateProductState() { Room().EnableRewardButtons(); }
@@ -99,9 +158,8 @@ void NativeShopRewardOpenCase::OnEnable() { StartRoutine(shop::PollRewardButton(
 void NativeShopRewardOpenCase::GetTargetProduct() {
   Case& item = Owner().Parent()->Require<Case>();
   const bool isBest = item.Room().totalCountReceivedProducts == CasesBeforeTheBest;
-  const ProductPtr& blade = item.nativeShopRewardProductTitle->CurrentProduct();
-  Analytics().UnlockClicked(isBest && blade ? blade->Name : std::to_string(item.DiamondNumberToGet()), 0,
-                            "reward");
+  const bool isBlade = isBest && item.nativeShopRewardProductTitle->ValidateCurrentProduct();
+  isBlade ? item.SendAnalyticsItemRewardCase() : item.SendAnalyticsCrystalRewardCase();
   if (isBest) {
     shop::Ads().ShowRewarded(Placement, {item, [&item] { item.OpenBestPrize(); }});
   } else {

@@ -15,6 +15,12 @@ class NativeShopRewardProductTitle : public Component {
  public:
   /// None when every blade is owned.
   const ProductPtr& CurrentProduct() const { return _currentProduct; }
+  /// Whether there is a blade to win.
+  bool ValidateCurrentProduct() const { return _currentProduct != nullptr; }
+  /// These three hand the blade over.
+  void SetBoughtProduct();
+  void SetActiveProduct();
+  void InvokeProductEvent() { _currentProduct->SelectedEvent.Raise(); }
 
   Handle<Object> spawnProductModelPoint, crystalsCase;
 
@@ -52,6 +58,27 @@ class NativeShopRewardProductState : public Component {
   void UpdateProductPosition();
   void CreateStarsParticleEffect() { starsParticles->Play(); }
 
+  void DisableAllFreeButtons() { Room().DisableAllFreeButtons(); }
+  /// Each draws the case's diamonds, the first two from their ladders, the third the fixed amount.
+  void UpdateNumberReceivedCrystals();
+  void UpdateNumberReceivedCrystals2();
+  void UpdateNumberReceivedCrystals3();
+  void GiveOutCrystals();
+  void StartOpenCaseAnimation();
+  /// One second after the case begins to open.
+  void EnableCrystalsImage() { ShowLater(crystalsImage); }
+  void EnableBestPrizeIcon() { ShowLater(bestPrizeIcon); }
+  void EnableRewardButton() { rewardButton->SetActive(true); }
+  void RemoveRewardButton() { rewardButton->SetActive(false); }
+  void DisableFreeButton() { freeButton->SetActive(false); }
+  /// When the sound is on.
+  void PlayProductSound();
+  void BeginPurchaseEffects();
+  void SendAnalyticsCrystalFreeCase();
+  void SendAnalyticsCrystalRewardCase();
+  void SendAnalyticsItemRewardCase();
+  void SendAnalyticsNewItemAppliedEvent();
+
   bool IsShut() const { return _isShut; }
   int DiamondNumberToGet() const { return _diamondNumberToGet; }
   NativeShopRewardProductsInfo& Room() const {
@@ -68,9 +95,7 @@ class NativeShopRewardProductState : public Component {
   AudioClip productBoughtSound;
 
  private:
-  /// Starts the animation, which brings `prize` out.
-  void Open(const Handle<Object>& prize);
-  void GiveOutCrystals(int amount);
+  void ShowLater(const Handle<Object>& prize);
 
   int _diamondNumberToGet = 0;
   bool _isShut = true;

@@ -16,11 +16,10 @@ void CustomCharacterPreView::InstantiateCharacterOnScene() {
 }
 
 void CustomCharacterPreView::SetModel() {
-  if (!_currentCharacterModel) return;
-  if (_parent) _currentCharacterModel->SetParent(_parent, Keep::LocalPlace);
-  _currentCharacterModel->SetLocalPosition(position)
-      .SetLocalScale(characterScale)
-      .SetRotation(Euler(characterRotation));
+  const Handle<Object>& transform = CurrentCharacterTransform();
+  if (!transform) return;
+  if (_parent) transform->SetParent(_parent, Keep::LocalPlace);
+  transform->SetLocalPosition(position).SetLocalScale(characterScale).SetRotation(Euler(characterRotation));
 }
 
 void CustomCharacterPreView::RemoveCharacterFromScene() {

@@ -16,6 +16,8 @@ class CustomCharacterPreView : public Component {
   /// Moves him to another level's mark.
   void SetParent(Object& parent);
   const Handle<Object>& CurrentCharacterModel() const { return _currentCharacterModel; }
+  /// The copy's transform: the copy itself, or nothing.
+  const Handle<Object>& CurrentCharacterTransform() const { return _currentCharacterModel; }
 
   Vec3 position{0};
   Vec3 characterRotation{0};

@@ -18,6 +18,9 @@ class ProductInit : public Component {
  public:
   static constexpr char ProductObjectName[] = "3dObject";
   static constexpr char LockedImageName[] = "LockedSprite";
+  /// The names of the item and the shelf templates.
+  static constexpr char ShopProductName[] = "Product";
+  static constexpr char ShopGroupName[] = "Group";
   static constexpr char SelectTrigger[] = "Select";
   static constexpr char HighlightTrigger[] = "Highlight";
 

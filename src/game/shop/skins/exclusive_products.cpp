@@ -15,12 +15,18 @@ ProductModelMonoBehaviour& ExclusiveProductRewardButton::Cell() const {
   return Owner().Parent()->Require<ProductModelMonoBehaviour>();
 }
 
-std::string ExclusiveProductRewardButton::ProductId() const {
-  return std::to_string(Cell().ProductScriptableObject().Id);
-}
+std::string ExclusiveProductRewardButton::ProductId() const { return std::to_string(Cell().ProductId()); }
 
 int ExclusiveProductRewardButton::RewardCount() const {
   return Use<Preferences>().GetIndex(GetCurrentProductIdPrefs(), maxRewardCount);
+}
+
+void ExclusiveProductRewardButton::IncreaseRewardCount() {
+  Use<Preferences>().SetInt(GetCurrentProductIdPrefs(), RewardCount() + 1);
+}
+
+void ExclusiveProductRewardButton::ResetRewardCount() {
+  Use<Preferences>().SetInt(GetCurrentProductIdPrefs(), 0);
 }
 
 void ExclusiveProductRewardButton::UpdateRewardTextCount() {
@@ -34,9 +40,9 @@ void ExclusiveProductRewardButton::ShowRewardVideo() {
 }
 
 void ExclusiveProductRewardButton::GetExclusiveProductCallback() {
-  const int count = RewardCount() + 1;
-  const bool isWon = count == maxRewardCount;
-  Use<Preferences>().SetInt(GetCurrentProductIdPrefs(), isWon ? 0 : count);
+  IncreaseRewardCount();
+  const bool isWon = Use<Preferences>().GetInt(GetCurrentProductIdPrefs()) == maxRewardCount;
+  if (isWon) ResetRewardCount();
   UpdateRewardTextCount();
   if (!isWon) return;
   Cell().SetAvailableProduct();

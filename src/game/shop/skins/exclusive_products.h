@@ -20,6 +20,10 @@ class ExclusiveProductModel : public Component {
   /// Shows those two children exactly while the skin is not owned.
   void CheckAvailableProduct();
   void ChangeProductName(const std::string& targetName) { exclusiveProductNameText->SetText(targetName); }
+  /// A set-up step: the name label is the cell's child "Name".
+  void FindProductName() { exclusiveProductNameText = Owner().Child(NameTextName).Require<Label>(); }
+
+  static constexpr char NameTextName[] = "Name";
 
   Handle<Label> exclusiveProductNameText;
 };
@@ -28,6 +32,8 @@ class ExclusiveProductModel : public Component {
 class ExclusiveProductRewardButton : public Component {
  public:
   void ShowRewardVideo();
+  /// A set-up step: the count label is the button's text.
+  void FindCountText() { rewardCountText = Owner().Child("Face/Text").Require<Label>(); }
 
   /// The saved count's key is this, and then the product's id.
   std::string _getRewardProductExclusivePrefs;
@@ -42,6 +48,8 @@ class ExclusiveProductRewardButton : public Component {
   std::string ProductId() const;
   std::string GetCurrentProductIdPrefs() const { return _getRewardProductExclusivePrefs + ProductId(); }
   int RewardCount() const;
+  void IncreaseRewardCount();
+  void ResetRewardCount();
 };
 
 /// On the shelf: gives each cell its name.

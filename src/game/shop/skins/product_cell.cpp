@@ -33,11 +33,11 @@ void ProductModelMonoBehaviour::DetermineStatus() {
   if (_productAvailable && !_currentObjectPreview) ShowModel();
   if (_currentObjectPreview) _currentObjectPreview->SetActive(_productAvailable);
   Owner().Require<Image>().sprite = _productAvailable ? productActiveSprite : _lockedSprite;
-  if (shop::Catalogue().IsProductActive(_product->TypeId, _product->Id)) SelectedProduct();
+  if (shop::Catalogue().IsProductActive(ProductTypeId(), ProductId())) SelectedProduct();
 }
 
 void ProductModelMonoBehaviour::ShowModel() {
-  const float size = _product->TypeId == ProductsContainer::SkinId ? SkinSize : PartSize;
+  const float size = ProductTypeId() == ProductsContainer::SkinId ? SkinSize : PartSize;
   const Vec3 scale = _product->Object3DScale * size;
   _currentObjectPreview =
       PlaceProductModel(*_product, *pointSpawn, 0)
@@ -46,8 +46,12 @@ void ProductModelMonoBehaviour::ShowModel() {
 }
 
 void ProductModelMonoBehaviour::SelectedProduct() {
-  shop::Catalogue().SetActiveProduct(_product->TypeId, _product->Id);
+  shop::Catalogue().SetActiveProduct(ProductTypeId(), ProductId());
   _product->SelectedEvent.Raise();
+  UpdateButtonSkin();
+}
+
+void ProductModelMonoBehaviour::UpdateButtonSkin() {
   Owner().Require<Image>().sprite = productSelectedSprite;
 }
 
@@ -62,8 +66,8 @@ void ProductModelMonoBehaviour::OnClick() {
 }
 
 void ProductModelMonoBehaviour::SetAvailableProduct() {
-  shop::Catalogue().SetBoughtProduct(_product->GroupId, _product->Id, true);
-  shop::Catalogue().SetActiveProduct(_product->TypeId, _product->Id);
+  shop::Catalogue().SetBoughtProduct(ProductGroupId(), ProductId(), true);
+  shop::Catalogue().SetActiveProduct(ProductTypeId(), ProductId());
   DetermineStatus();
   OnClick();
 }

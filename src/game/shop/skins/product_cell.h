@@ -15,6 +15,9 @@ class ProductModelMonoBehaviour : public Component {
 
   void Copy(ProductPtr product) { _product = std::move(product); }
   const Product& ProductScriptableObject() const { return *_product; }
+  int ProductId() const { return _product->Id; }
+  const std::string& ProductGroupId() const { return _product->GroupId; }
+  const std::string& ProductTypeId() const { return _product->TypeId; }
   bool GetAvailableProduct() const;
 
   /// Brings the cell up to date with what is saved.
@@ -40,6 +43,7 @@ class ProductModelMonoBehaviour : public Component {
   void DetermineStatus();
   void ShowModel();
   void SelectedProduct();
+  void UpdateButtonSkin();
 
   ProductPtr _product;
   Handle<Object> _currentObjectPreview;

@@ -8,16 +8,16 @@ namespace dorvane {
 
 void CharacterShopScrollBar::ChangeColor() {
   const int index = SkinShop::SavedShelf();
-  const bool isVip = index == SkinShop::ExclusiveShelf;
-  const bool wasVip = std::exchange(_lastIndex, index) == SkinShop::ExclusiveShelf;
+  const bool isVip = index == VipColorIndex;
+  const bool wasVip = std::exchange(_lastIndex, index) == VipColorIndex;
   if (isVip == wasVip) return;
   StopAllRoutines();
-  StartRoutine(Fade(wasVip, isVip));
+  StartRoutine(isVip ? ChangeSimpleColorToVipWait() : ChangeVipColorToSimpleWait());
 }
 
 /// Closing the shop must not leave a fade half done.
 void CharacterShopScrollBar::OnDisable() {
-  if (background && handle) Paint(_lastIndex == SkinShop::ExclusiveShelf);
+  if (background && handle) Paint(_lastIndex == VipColorIndex);
 }
 
 Routine CharacterShopScrollBar::Fade(float fromVip, float toVip) {

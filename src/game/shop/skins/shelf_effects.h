@@ -9,6 +9,7 @@ namespace dorvane {
 /// Fades between its plain colours and those of the exclusive shelf.
 class CharacterShopScrollBar : public Component {
  public:
+  static constexpr int VipColorIndex = 3;
   static constexpr float Speed = 1.25f;
 
   /// Follows the saved shelf.
@@ -19,6 +20,8 @@ class CharacterShopScrollBar : public Component {
 
  private:
   void OnDisable() override;
+  Routine ChangeSimpleColorToVipWait() { return Fade(0, 1); }
+  Routine ChangeVipColorToSimpleWait() { return Fade(1, 0); }
   Routine Fade(float fromVip, float toVip);
   void Paint(float vip);
 

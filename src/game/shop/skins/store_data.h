@@ -14,7 +14,7 @@ inline constexpr char LastShopShelfIndex[] = "LastShopShelfIndex";
 
 inline constexpr char ScrollPanelName[] = "StoreScrollView";
 inline constexpr char UnlockRandomButtonName[] = "UnlockButtonForDiamonds";
-inline constexpr char UnlockRewardButtonName[] = "UnlockButtonForReward";
+inline constexpr char GetMoreButtonName[] = "UnlockButtonForReward";
 inline constexpr char SoundsName[] = "ShopSoundController";
 inline constexpr char PriceName[] = "ProductCountText";
 inline constexpr char BlockingPanelName[] = "BlockingStorePanel";

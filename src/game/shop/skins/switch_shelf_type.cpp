@@ -54,9 +54,13 @@ void SwitchShelfType::ShowStyle(int index) {
 }
 
 void SwitchShelfType::DisableUnlockButton(int index) {
-  for (const char* name : {UnlockRandomButtonName, UnlockRewardButtonName}) {
+  for (const char* name : {UnlockRandomButtonName, GetMoreButtonName}) {
     if (const auto button = FindObject(name)) button->SetLocalScale(index == ExclusiveShelf ? 0 : 1);
   }
+  EnableExclusiveHint(index);
+}
+
+void SwitchShelfType::EnableExclusiveHint(int index) {
   exclusiveTextHint->SetActive(index == ExclusiveShelf);
 }
 

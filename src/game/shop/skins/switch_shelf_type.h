@@ -28,6 +28,7 @@ class SwitchShelfType : public Component {
   void GetCurrentCost(const std::string& productGroupId);
   void SetActiveButton(int index);
   void DisableUnlockButton(int index);
+  void EnableExclusiveHint(int index);
   void DisableOtherProducts(int index);
   void ShowStyle(int index);
 

@@ -23,6 +23,7 @@ void UnlockRandomProduct::CheckUnlockedProducts() {
   ChangeButtonSkin(isOffered && shop::Balance() >= FindComponent<SwitchShelfType>()->CurrentCost());
   Owner().SetLocalScale(isOffered ? 1 : 0);
   unlockButtonForReward->SetLocalScale(Owner().LocalScale());
+  if (LockedProducts().empty()) Owner().Parent()->Require<UnlockButtonsMonoBehaviour>().ResetAllButtons();
 }
 
 void UnlockRandomProduct::ChangeButtonSkin(bool state) {
@@ -43,14 +44,13 @@ void UnlockRandomProduct::Unlock(bool isPaid) {
   ShopSoundsMonoBehaviour::Find().BuyItemSound();
 
   ProductModelMonoBehaviour& cell = *Use<Random>().Pick(locked);
-  const Product& product = cell.ProductScriptableObject();
-  const int price = shop::Catalogue().GetCost(product.GroupId);
+  const int price = shop::Catalogue().GetCost(cell.ProductGroupId());
   cell.Owner().Require<Animator>().SetTrigger(ProductModelMonoBehaviour::UnlockedTrigger);
   cell.Owner().Add<ShakeEffect>();
   if (isPaid) shop::ChangeBalance(-FindComponent<SwitchShelfType>()->CurrentCost());
-  shop::Catalogue().SetBoughtProduct(product.GroupId, product.Id, true);
+  shop::Catalogue().SetBoughtProduct(cell.ProductGroupId(), cell.ProductId(), true);
   FindComponent<ScrollData>()->CenterToItem(cell.normalizePosition);
-  Analytics().UnlockRandomClicked(fmt::format("{} - {}", product.GroupId, product.Id), price,
+  Analytics().UnlockRandomClicked(fmt::format("{} - {}", cell.ProductGroupId(), cell.ProductId()), price,
                                   isPaid ? "crystal" : "reward");
 }
 

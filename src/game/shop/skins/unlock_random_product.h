@@ -35,6 +35,18 @@ class UnlockRandomProduct : public Component {
   bool _buttonActive = false;
 };
 
+/// The footer panel that holds both unlock buttons. The buttons keep their places: neither operation moves
+/// them.
+class UnlockButtonsMonoBehaviour : public Component {
+ public:
+  static constexpr float OptimalButtonsHidePositions = -305.0f;
+
+  void ActivateRewardButton(bool) {}
+  void ResetAllButtons() {}
+
+  Handle<Object> unlockButtonForDiamonds, unlockButtonForReward;
+};
+
 class GetMoreDiamondsMonoBehaviour : public DiamondsForAdvert {
   std::string Placement() const override { return ""; }
   int LadderAmount(int claims) const override;

@@ -33,14 +33,26 @@ void ShopStorageProductModel::InitialProductViewStatus() {
   icon = IsActive(CurrentProductInfo) ? activeProductIcon : availableProductSprite;
 }
 
-void ShopStorageProductChoose::ChooseCurrentProductCallback() {
-  const Product& blade = *Owner().GetInParents<ShopStorageProductModel>()->CurrentProductInfo;
-  blade.SelectedEvent.Raise();
-  shop::Catalogue().SetActiveProduct(blade.TypeId, blade.Id);
+void ShopStorageProductModel::SetActiveProduct() {
+  shop::Catalogue().SetActiveProduct(CurrentProductInfo->TypeId, CurrentProductInfo->Id);
+}
+
+void ShopStorageProductModel::UpdateCharacterView() {
   RequireObject(ShopStorageCharacterView::ObjectName)
       .Require<ShopStorageCharacterView>()
       .UpdateCharacterModel();
+}
+
+void ShopStorageProductModel::InitialAllProductsViewStatus() {
   Owner().GetInParents<ShopStorageProductsInitial>()->InitialAllProductsViewStatus();
+}
+
+void ShopStorageProductChoose::ChooseCurrentProductCallback() {
+  ShopStorageProductModel& cell = *Owner().GetInParents<ShopStorageProductModel>();
+  cell.InvokeProductEvent();
+  cell.SetActiveProduct();
+  cell.UpdateCharacterView();
+  cell.InitialAllProductsViewStatus();
   PlayClick();
 }
 

@@ -14,6 +14,13 @@ namespace dorvane {
 class ShopStorageProductModel : public Component {
  public:
   void InitialProductViewStatus();
+  void SetActiveProduct();
+  /// Hands the blade to the hero.
+  void InvokeProductEvent() { CurrentProductInfo->SelectedEvent.Raise(); }
+  /// Rebuilds the preview beside the grid.
+  void UpdateCharacterView();
+  /// Refreshes every cell of the screen.
+  void InitialAllProductsViewStatus();
 
   ProductPtr CurrentProductInfo;
   Handle<Object> spawnGameObjectPoint, chooseProductButton;
