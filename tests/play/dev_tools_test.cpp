@@ -224,7 +224,7 @@ TEST_F(DevToolsTest, TheSampleScenesLoadFromThePanelAndPlay) {
   EXPECT_EQ(Use<Scenes>().Active().Name(), "SampleScene");
 }
 
-TEST_F(DevToolsTest, TheOverlayAndTheDayCounterOpenFromThePanel) {
+TEST_F(DevToolsTest, TheDraggableOverlayAndTheDayCounterOpenFromThePanel) {
   StartLevel(3);
   OpenPanel();
   Tap("Button_DevFps");
@@ -233,7 +233,18 @@ TEST_F(DevToolsTest, TheOverlayAndTheDayCounterOpenFromThePanel) {
   EXPECT_EQ(TextOf("FPSOverlay/Text_Average"), "60");
   EXPECT_EQ(FpsDataSourceFactory::Create().AverageFps(), 60);
   Tap("DevelopmentPanel/Card/Button_Close");
-  for (int tap = 0; tap < 3; ++tap) Tap("FPSOverlay");
+  const auto overlayAt = [&] { return Player().FindShown("FPSOverlay")->rect.Center(); };
+  const Vec2 from = overlayAt();
+  Command(fmt::format("press {:.0f} {:.0f}", from.x, from.y));
+  for (int step = 1; step <= 4; ++step)
+    Command(fmt::format("move {:.0f} {:.0f}", from.x + 25 * step, from.y + 50 * step));
+  Command("release");
+  Player().RunFrames(2);
+  EXPECT_NEAR(overlayAt().x, from.x + 100, 1);
+  EXPECT_NEAR(overlayAt().y, from.y + 200, 1);
+  for (int tap = 0; tap < 2; ++tap) Tap("FPSOverlay");
+  EXPECT_TRUE(IsShown("FPSOverlay/Text_Average")) << "a drag is no tap";
+  Tap("FPSOverlay");
   EXPECT_FALSE(IsShown("FPSOverlay/Text_Average")) << "three taps put it away";
   OpenPanel();
   Tap("Button_DevFps");

@@ -1,6 +1,7 @@
 #include "content/scenes/scenes.h"
 #include "engine/scene/scenes.h"
 #include "game/config/remote_config_factory.h"
+#include "game/sound/background_music.h"
 #include "game/startup/fake_loading.h"
 #include "services/conditions.h"
 #include "support/game_test.h"
@@ -55,6 +56,26 @@ TEST_F(LaunchTest, TheLevelIsHeardUnlessSoundIsOff) {
     Wait(3);
     EXPECT_EQ(Peak(Use<Audio>().TakeHeard()) > 0, soundOn);
   }
+}
+
+TEST_F(LaunchTest, TheMusicRestsWhileTheGameIsPaused) {
+  options.audio = AudioMode::Loopback;
+  RelaunchWithRemote(R"({"bg_music_loop_enabled": true})");
+  Wait(3);
+  Hold(0.6);
+  const auto musicPlays = [] {
+    return FindComponent<BackGroundSound>()->Owner().Require<AudioPlayer>().IsPlaying();
+  };
+  EXPECT_TRUE(musicPlays());
+  TapWhenReady("Button_Pause");
+  Wait(1);
+  EXPECT_FALSE(musicPlays());
+  Use<Audio>().TakeHeard();
+  Wait(1);
+  EXPECT_EQ(Peak(Use<Audio>().TakeHeard()), 0);
+  TapWhenReady("Button_Continue");
+  Wait(1);
+  EXPECT_TRUE(musicPlays());
 }
 
 TEST_F(LaunchTest, ADistributionBuildKeepsTheValuesOfItsServerAndOutlastsItsFaults) {

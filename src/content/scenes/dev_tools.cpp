@@ -12,6 +12,7 @@
 #include "game/devtools/development_panel.h"
 #include "game/fps/fps_counter.h"
 #include "game/fps/fps_data_source.h"
+#include "game/utilities/drag_handler.h"
 
 namespace dorvane::content {
 namespace {
@@ -77,6 +78,8 @@ ui::Node AddFpsOverlay(ui::Node canvas) {
     *labels[index] = text.As<Label>();
   }
   overlay.Add<FpsDataSourceMonoBehaviour>();
+  // A tester moves it away from whatever it covers.
+  overlay.Add<DragHandlerMonoBehaviour>();
   return node;
 }
 

@@ -35,6 +35,7 @@
 #include "game/startup/fake_loading.h"
 #include "game/startup/game_installer.h"
 #include "game/startup/tools_finder.h"
+#include "game/subscription/show_vip_sub_pop_up.h"
 #include "game/utilities/waiting_view.h"
 
 namespace dorvane::content {
@@ -181,6 +182,7 @@ void BuildLevelScene(Scene& scene) {
   holder.noNoAdsBundleView = screens.GetInChildren<NoAdsBundleHolderMono>(true);
   holder.noAdsOfferView = screens.GetInChildren<NoAdsOfferHolderMono>(true);
   holder.purchaseProcessingScreen = screens.GetInChildren<PurchaseProcessingScreen>(true);
+  holder.vipSubscriptionScreen = screens.GetInChildren<ShowVipSubPopUp>(true);
   holder.bladeStorageButton =
       holder.startScreenHolder->Owner().Child(StartScreenUIElements::BladeStorageButton);
   const ui::Node flyingDiamonds = ui::Group(*screens.Parent(), "FlyingDiamonds").Filling();

@@ -14,6 +14,7 @@
 #include "game/sound/sound_players.h"
 #include "game/startup/dont_destroy_on_load.h"
 #include "game/startup/singleton_initializer.h"
+#include "game/utilities/small_helpers.h"
 
 namespace dorvane::content {
 namespace {
@@ -38,6 +39,7 @@ void AddLevelServices(Object& services, SingletonInitializer& startUp) {
 SingletonInitializer& AddServices(Object& services) {
   services.Add<DontDestroyOnLoad>();
   services.Add<AudioListenerController>();
+  services.Add<QualityHandler>();
   auto& startUp = services.Add<SingletonInitializer>();
 
   AddOutsideServices(services, startUp);

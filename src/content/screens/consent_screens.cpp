@@ -61,7 +61,9 @@ GdprUiMonoBehaviour& BuildConsentPopUp(Scene& scene) {
                       .At({0, 230})
                       .As<Label>();
   popUp.buttonAccept = AddAcceptBox(card);
-  popUp.buttonOk = ui::Button(card, "Button_Ok", theme::Go, &ILocalizedUI::Accept).At({0, -430}).As<Button>();
+  const ui::Node ok = ui::Button(card, "Button_Ok", theme::Go, &ILocalizedUI::Accept).At({0, -430});
+  ok->Add<GdprButton>();
+  popUp.buttonOk = ok.As<Button>();
   popUp.textBottom = ui::Pressable(ui::Text(card, "Button_MoreInformation", &ILocalizedUI::MoreInformation,
                                             {.size = 42, .color = LinkBlue}, {TextWidth, 100}))
                          .At({0, -595})

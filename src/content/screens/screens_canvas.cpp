@@ -10,6 +10,7 @@
 #include "game/screens/progress_bar.h"
 #include "game/screens/reusable_screen.h"
 #include "game/screens/screen_tools.h"
+#include "game/sound/background_music.h"
 #include "game/startup/tools_finder.h"
 #include "game/subscription/show_vip_sub_pop_up.h"
 
@@ -21,6 +22,10 @@ void AddPauseMode(Object& canvas) {
   auto& pause = canvas.Add<PauseMode>();
   pause.PauseOn.Bind(pause, setTimeScale, 0.f);
   pause.PauseOff.Bind(pause, setTimeScale, 1.f);
+  // The music rests with the game.
+  auto& music = canvas.Add<LevelLoopForScrees>();
+  pause.PauseOn.Bind(music, &LevelLoopForScrees::DisactiveLoop);
+  pause.PauseOff.Bind(music, &LevelLoopForScrees::ActiveLoop);
 }
 
 Screens AddReusableUI(ui::Node root, QuillmarScreensManager& manager) {

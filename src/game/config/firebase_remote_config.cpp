@@ -44,6 +44,8 @@ const ConfigValue& ConfigValueExtensions::Log(const ConfigValue& value) {
 }
 
 void FirebaseRemoteConfigPresenterImpl::Start() {
+  // No time-out of our own, and every fetch asked for is made: in a production build too.
+  Use<RemoteConfigService>().SetConfigSettings({.fetchTimeout = {}, .minimumFetchInterval = {}});
   RemoteConfigService::Texts defaults;
   for (const ConfigEntry& entry : DefaultConfigValues::Defaults())
     defaults.emplace(entry.key, entry.defaultText);

@@ -51,6 +51,9 @@ class TextMeshLinkHandler : public Component, public PointerHandler, public Sing
   Handle<AnalyticsManager> _analyticsManager;
 };
 
+/// Marks a button of the consent screens.
+class GdprButton : public Component {};
+
 /// Shows the English terms in place of the Chinese ones.
 class GdprTermsLocalization : public Component {
  protected:

@@ -46,10 +46,8 @@ void GameInstaller::Build() {
   auto& diamondFlight =
       Make<DiamondFlightControllerImpl>(screens.DiamondParent(), screens.DiamondTemplate(), crystalSound);
   auto& reusableScreen = Make<ReusableScreenImpl>(screens.ReusableScreenHolder());
-  auto& vipSubscriptionScreen =
-      screensManager.Owner().Child(QuillmarScreensName::VipSubscription).Require<ShowVipSubPopUp>();
   auto& vipController =
-      Keep(VipSubscriptionEventsControllerFactory(iapManager, gameWrapper, vipSubscriptionScreen,
+      Keep(VipSubscriptionEventsControllerFactory(iapManager, gameWrapper, screens.VipSubscriptionScreen(),
                                                   screensManager, waitingView, dorvaneAdsManager, adsManager)
                .Create());
   Button& noAdsButton = screens.StartScreenHolder().NoAdsButton();

@@ -7,6 +7,7 @@
 #include "game/purchases/purchase_processing_screen.h"
 #include "game/rewards/dynamic_changeable_number.h"
 #include "game/screens/reusable_screen.h"
+#include "game/subscription/show_vip_sub_pop_up.h"
 
 namespace dorvane {
 
@@ -30,6 +31,7 @@ struct ScreensHolder {
   NoAdsBundleHolderMono& NoAdsBundleView() const { return *noNoAdsBundleView; }
   NoAdsOfferHolderMono& NoAdsOfferView() const { return *noAdsOfferView; }
   dorvane::PurchaseProcessingScreen& PurchaseProcessingScreen() const { return *purchaseProcessingScreen; }
+  ShowVipSubPopUp& VipSubscriptionScreen() const { return *vipSubscriptionScreen; }
   Object& BladeStorageButton() const { return *bladeStorageButton; }
   Object& DiamondParent() const { return *diamondParent; }
   Object& DiamondTemplate() const { return *diamondTemplate; }
@@ -40,6 +42,7 @@ struct ScreensHolder {
   Handle<NoAdsBundleHolderMono> noNoAdsBundleView;
   Handle<NoAdsOfferHolderMono> noAdsOfferView;
   Handle<dorvane::PurchaseProcessingScreen> purchaseProcessingScreen;
+  Handle<ShowVipSubPopUp> vipSubscriptionScreen;
   Handle<Object> bladeStorageButton;
   /// The parent of flying diamonds, over everything else.
   Handle<Object> diamondParent;

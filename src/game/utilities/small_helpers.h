@@ -26,6 +26,9 @@ bool IsAndroidTablet();
 float CalculateBannerHeight();
 }  // namespace PlatformUtils
 
+/// Marks the object where the picture's quality would be chosen; the renderer needs no choice made.
+class QualityHandler : public Component {};
+
 namespace TextExtensions {
 /// "1 234 567"
 std::string AddSpaceDelimiter(int value);

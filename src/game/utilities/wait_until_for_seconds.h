@@ -15,6 +15,9 @@ namespace dorvane {
 enum class ExhaustionReason {
   NotExhausted = 0,
   Time = 1,
+  /// The ends of a task. A wait on conditions never has these.
+  SuccessfulTask = 2,
+  FaultedTask = 3,
   Predicate1 = 4,
   Predicate2,
   Predicate3,

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "engine/core/clock.h"
 #include "engine/core/json.h"
 #include "engine/device/device.h"
 #include "engine/storage/files.h"
@@ -35,6 +36,8 @@ RemoteConfigService::Texts ReadValues(const std::string& document) {
   return values;
 }
 
+double Seconds(std::chrono::milliseconds time) { return std::chrono::duration<double>(time).count(); }
+
 void NoteFailure(std::string_view reason) { engine::LogInfo("No new remote configuration: {}", reason); }
 
 }  // namespace
@@ -44,14 +47,24 @@ LocalRemoteConfig::LocalRemoteConfig() {
 }
 
 void LocalRemoteConfig::FetchAndActivate() {
+  const double now = Use<engine::Clock>().RealTime();
+  if (_lastFetch && now - *_lastFetch < Seconds(_settings.minimumFetchInterval)) return;
+
   const std::string& source = Use<Settings>().remoteConfig;
   if (source.starts_with("http://") || source.starts_with("https://")) {
     if (!Use<engine::Device>().IsOnline()) return;
-    const auto answered = [this](const HttpResponse& response) {
-      response.ok ? Activate(response.body) : NoteFailure(response.error);
+    _lastFetch = now;
+    const auto answered = [this, asked = now](const HttpResponse& response) {
+      const double waited = Use<engine::Clock>().RealTime() - asked;
+      if (_settings.fetchTimeout.count() > 0 && waited > Seconds(_settings.fetchTimeout)) {
+        NoteFailure("the answer came too late");
+      } else {
+        response.ok ? Activate(response.body) : NoteFailure(response.error);
+      }
     };
     Use<HttpClient>().Get(source, {*this, answered});
   } else if (!source.empty()) {
+    _lastFetch = now;
     try {
       const auto document = engine::ReadFile(source);
       document ? Activate(*document) : NoteFailure(source + " is missing");

@@ -2,6 +2,8 @@
 // one activated is kept in the data folder, and serves until a later fetch succeeds.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/handle.h"
 #include "services/remote_config/remote_config_service.h"
 
@@ -11,6 +13,8 @@ class LocalRemoteConfig : public RemoteConfigService, public engine::Trackable {
  public:
   LocalRemoteConfig();
 
+  /// With no time-out of its own, a fetch has the HTTP client's.
+  void SetConfigSettings(const FetchSettings& settings) override { _settings = settings; }
   void SetDefaults(Texts defaults) override { _defaults = std::move(defaults); }
   void FetchAndActivate() override;
   ConfigValue GetValue(std::string_view key) const override;
@@ -20,6 +24,9 @@ class LocalRemoteConfig : public RemoteConfigService, public engine::Trackable {
   void Activate(const std::string& document);
 
   Texts _defaults, _active;
+  FetchSettings _settings;
+  /// The real time of the last fetch, in seconds.
+  std::optional<double> _lastFetch;
 };
 
 }  // namespace services

@@ -2,6 +2,7 @@
 // fetched answers with the default that the game gave.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -28,8 +29,17 @@ class RemoteConfigService {
 
   virtual ~RemoteConfigService() = default;
 
+  /// How fetches go. A zero leaves the choice to the service.
+  struct FetchSettings {
+    /// An answer that takes longer counts as a failure.
+    std::chrono::milliseconds fetchTimeout{0};
+    /// A fetch asked for sooner after the last one is not made.
+    std::chrono::milliseconds minimumFetchInterval{0};
+  };
+
+  virtual void SetConfigSettings(const FetchSettings& settings) = 0;
   virtual void SetDefaults(Texts defaults) = 0;
-  /// Asks for the newest values, however lately it last did. If that fails, the values stay as they are.
+  /// Asks for the newest values. If that fails, the values stay as they are.
   virtual void FetchAndActivate() = 0;
   virtual ConfigValue GetValue(std::string_view key) const = 0;
   virtual std::vector<std::string> Keys() const = 0;

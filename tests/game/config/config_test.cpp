@@ -2,6 +2,8 @@
 #include "engine/storage/resources.h"
 #include "game/config/admin_config.h"
 #include "game/config/build_manifest.h"
+#include "services/http/http_client.h"
+#include "support/loopback_server.h"
 #include "support/remote_config_test.h"
 
 namespace dorvane {
@@ -58,6 +60,32 @@ TEST_F(ConfigTest, RemoteValuesAreReadAsTheirPropertysType) {
   Use<Device>().SetPaused(false);
   EXPECT_EQ(config->ShopStartLevel(), 30) << "a resume fetches again";
   EXPECT_EQ(config->BladeGrowthRate(), 1);
+}
+
+TEST_F(ConfigTest, FetchesKeepToTheServicesSettings) {
+  LaunchWithValues(R"({"shop_start_level": 20})");
+  auto& service = Use<services::RemoteConfigService>();
+  const auto config = Factory::Create();
+  const auto fetch = [&] {
+    service.FetchAndActivate();
+    Use<services::HttpClient>().WaitForAnswers();
+    RunFrames(1);
+    return config->ShopStartLevel();
+  };
+  folder.Write("values.json", R"({"shop_start_level": 30})");
+  service.SetConfigSettings({.minimumFetchInterval = std::chrono::seconds(10)});
+  RunSeconds(1);
+  EXPECT_EQ(fetch(), 20) << "too soon after the launch's fetch";
+  RunSeconds(10);
+  EXPECT_EQ(fetch(), 30);
+
+  // An answer comes a frame later at the soonest.
+  const services::LoopbackServer server({services::LoopbackServer::Ok(R"({"shop_start_level": 40})")});
+  Use<services::Settings>().remoteConfig = server.Address();
+  service.SetConfigSettings({.fetchTimeout = std::chrono::milliseconds(1)});
+  EXPECT_EQ(fetch(), 30);
+  service.SetConfigSettings({});
+  EXPECT_EQ(fetch(), 40) << "the game's own settings leave the time to the service";
 }
 
 TEST_F(ConfigTest, AFloatThatDoesNotParseStopsTheProgram) {
