@@ -36,7 +36,8 @@ class NoAdsComponentsTest : public ScreensTest {
     return root;
   }
   static Label& Text(ui::Node parent, std::string name, std::string words = "") {
-    return ui::Text(parent, std::move(name), words, theme::Inked(theme::BodyText), {400, 80}).As<Label>();
+    return ui::Text(parent, std::move(name), std::move(words), theme::Inked(theme::BodyText), {400, 80})
+        .As<Label>();
   }
   /// Whether the part of that name, in any fixture still there, is switched on.
   bool Active(std::string_view name) const { return Part(name).IsActiveSelf(); }
