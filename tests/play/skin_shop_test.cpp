@@ -195,5 +195,34 @@ TEST_F(SkinShopTest, TheStorageComesWithASecondBladeAndHandsOverTheOneChosen) {
   EXPECT_TRUE(BladeIsBuiltOf("dragon"));
 }
 
+// The shop can be put away while its advert plays; the unlock that the advert paid for waits for it.
+TEST_F(SkinShopTest, AnUnlockPaidAfterTheShopHasClosedComesWhenItOpensAgain) {
+  Open();
+  const std::vector<int> before = Owned("hat");
+  TapWhenReady(Advert);
+  WaitUntilShown("Button_AdClose");
+  Manager().HideShopScreen();
+  WatchAdvert();
+  EXPECT_EQ(Owned("hat"), before) << "nothing is unlocked out of sight";
+  ReachStart();
+  Open();
+  Wait(UnlockTime);
+  EXPECT_EQ(Owned("hat").size(), before.size() + 1);
+  Close();
+  Open();
+  Wait(UnlockTime);
+  EXPECT_EQ(Owned("hat").size(), before.size() + 1) << "and only once";
+}
+
+TEST_F(SkinShopTest, DiamondsForAnAdvertArePaidWhenTheCounterIsPutAway) {
+  Open();
+  const int balance = Balance();
+  TapWhenReady("GetMoreDiamondsButton");
+  WaitUntilShown("Button_AdClose");
+  RequireObject("GlobalDiamonds").SetActive(false);
+  WatchAdvert();
+  EXPECT_GT(Balance(), balance);
+}
+
 }  // namespace
 }  // namespace dorvane

@@ -75,8 +75,9 @@ void Monkey::LeaveAndReturn() {
 }
 
 void Monkey::UpsetTheWorld() {
-  constexpr const char* Upsets[] = {"network off", "network on", "network on", "network on",   "store slow",
-                                    "store down",  "store ok",   "store ok",   "store expire", "shake"};
+  // No shake: in a development build it opens the testers' panel, which can put the game anywhere.
+  constexpr const char* Upsets[] = {"network off", "network on", "network on", "network on",  "store slow",
+                                    "store down",  "store ok",   "store ok",   "store expire"};
   if (_random.Range(0, 4) == 0) {
     Device& device = Use<Device>();
     device.SetLocalTime(device.LocalNow() + std::chrono::hours(_random.Range(-30, 80)));

@@ -1,5 +1,6 @@
 #include "game/chests/keys_panel.h"
 
+#include "game/progress/base_game_wrapper.h"
 #include "game/screens/screen_tools.h"
 #include "game/startup/tools_finder.h"
 
@@ -16,6 +17,17 @@ void KeyCounter::Add(int keys) {
 void KeyCounter::RestoreKeys() {
   Add(KeysForChestRoom);
   Analytics().GetMoreKeysReceived();
+}
+
+void GainChestRoomKey() {
+  if (const Handle<KeysPanel> panel = FindComponent<KeysPanel>()) return panel->SetNewKey();
+  ToolsFinder::Find().GetGameWrapper().SetChestRoomKeysAmount(1);
+}
+
+void SpendChestRoomKey() {
+  if (const Handle<KeysPanel> panel = FindComponent<KeysPanel>()) return panel->UseKey();
+  IBaseGameWrapper& saved = ToolsFinder::Find().GetGameWrapper();
+  if (saved.GetChestRoomKeysAmount() > 0) saved.SetChestRoomKeysAmount(-1);
 }
 
 void KeysPanel::Show(int count) {

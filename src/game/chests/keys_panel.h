@@ -35,6 +35,11 @@ class KeysPanel : public KeyCounter {
   void Show(int count) override;
 };
 
+/// A key gained or spent outside the chest room. It is saved even while the level's counter is put away, and
+/// shown on it when it is there.
+void GainChestRoomKey();
+void SpendChestRoomKey();
+
 /// The chest room's row of icons.
 class CustomKeysPanel : public KeyCounter {
  public:

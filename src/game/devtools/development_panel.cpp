@@ -108,9 +108,9 @@ Routine DevelopmentPanel::WaitForLevelRestart() {
   }
 }
 
-void DevelopmentPanel::OnExtraKeyCollect() { FindComponent<KeysPanel>()->SetNewKey(); }
+void DevelopmentPanel::OnExtraKeyCollect() { GainChestRoomKey(); }
 
-void DevelopmentPanel::OnExtraKeyRemove() { FindComponent<KeysPanel>()->UseKey(); }
+void DevelopmentPanel::OnExtraKeyRemove() { SpendChestRoomKey(); }
 
 void DevelopmentPanel::OnLevelRestart() { _levelLoader->ReloadScene("level_fail"); }
 

@@ -145,7 +145,7 @@ Routine QuillmarScreensManager::HideScreen(Handle<Object> screen) {
   screen->SetActive(false);
 }
 
-void QuillmarScreensManager::AddChestRoomKey() { FindComponent<KeysPanel>()->SetNewKey(); }
+void QuillmarScreensManager::AddChestRoomKey() { GainChestRoomKey(); }
 
 void QuillmarScreensManager::SetProgressBarCount(int count) { ShownProgressBar().SetSliderCount(count); }
 

@@ -29,8 +29,10 @@ void GrantAndUse(const Product& product) {
 int Balance() { return ToolsFinder::Find().GetGameWrapper().GetCurrencyAmount(); }
 
 void ChangeBalance(int delta) {
-  RequireWithTag("GlobalDiamonds").Require<DynamicChangeableNumber>().SetDeltaNumber(0, 1, delta);
   ToolsFinder::Find().GetGameWrapper().SetCurrencyAmount(delta);
+  // The counter only shows the payment; with the screens put away there is none to count.
+  if (const Handle<Object> counter = FindWithTag("GlobalDiamonds"))
+    counter->Require<DynamicChangeableNumber>().SetDeltaNumber(0, 1, delta);
 }
 
 void PlayIfSoundIsOn(Object& player, const AudioClip& clip) {

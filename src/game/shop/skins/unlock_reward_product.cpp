@@ -107,6 +107,19 @@ void Unlock::RewardButtonCallback() {
   Use<Preferences>().SetInt(NumberRewardClicksPrefs, ClickCount);
   // The poll enabled the button again while the advert ran.
   if (ClickCount >= UnlocksInARound) _rewardButton->Disable();
+  if (const auto unlock = FindComponent<UnlockRandomProduct>()) return unlock->UnlockFreeRandom();
+  Use<Preferences>().SetInt(OwedUnlockPrefs, 1);
+}
+
+void Unlock::OnEnable() {
+  StartRoutine(UpdateState());
+  if (Use<Preferences>().GetIntWithin(OwedUnlockPrefs, 0, 1, 0) == 1) StartRoutine(GiveOwedUnlock());
+}
+
+Routine Unlock::GiveOwedUnlock() {
+  // After the shelf has been laid out for this opening.
+  co_await NextFrame();
+  Use<Preferences>().SetInt(OwedUnlockPrefs, 0);
   FindComponent<UnlockRandomProduct>()->UnlockFreeRandom();
 }
 

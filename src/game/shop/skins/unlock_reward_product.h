@@ -53,6 +53,8 @@ class UnlockRewardProductMonoBehaviour : public Component, public IUnlockRewardP
  public:
   static constexpr char NumberRewardClicksPrefs[] = "NumberRewardProductUnlock";
   static constexpr char LastUnlockDataPrefs[] = "LastUnlockRewardProductData";
+  /// An unlock that an advert paid for after the shop had closed, given when it opens again.
+  static constexpr char OwedUnlockPrefs[] = "OwedRewardProductUnlock";
   static constexpr char TextName[] = "UnlockText";
 
   void RewardButtonClick();
@@ -67,11 +69,12 @@ class UnlockRewardProductMonoBehaviour : public Component, public IUnlockRewardP
 
  private:
   void OnCreate() override { _iUnlockRewardProductPresenter.emplace(*this); }
-  void OnEnable() override { StartRoutine(UpdateState()); }
+  void OnEnable() override;
   void OnStart() override;
   void OnFrame() override;
   Routine UpdateState();
   void RewardButtonCallback();
+  Routine GiveOwedUnlock();
 
   std::optional<UnlockRewardProductPresenterImpl> _iUnlockRewardProductPresenter;
   std::shared_ptr<RewardButton> _rewardButton;
