@@ -1,5 +1,3 @@
-#include "drive/autoplay/autoplay.h"
-#include "engine/storage/resources.h"
 #include "game/hero/control.h"
 #include "game/hero/decorations.h"
 #include "game/shop/booth/native_shop_trigger.h"
@@ -15,23 +13,6 @@ using testing::StartsWith;
 
 class BoothTest : public ShopTest {
  protected:
-  /// A short first level that ends in a booth.
-  void StartBoothLevel(int lastSegment, int balance, bool offersPopUp = false) {
-    RelaunchWithRemote(
-        fmt::format(R"({{"shop_start_level": 1, "native_shop_popup_enabled": {:d}}})", offersPopUp));
-    Use<Resources>().Override("levels.tsv", "1\t0\theart\n");
-    Prefs().SetInt("LastShopSegment", lastSegment);
-    Prefs().SetInt("Currency", balance);
-    ReachStart();
-  }
-  void SwingIntoBooth(float length = 50) {
-    for (int swings = 0; swings < 30 && !IsOn("NativeShopScreen"); ++swings) {
-      drive::Autoplayer(Player()).Swing(length);
-      Wait(0.1);
-      WaitUntil([] { return drive::Autoplayer::CanSwing() || IsOn("NativeShopScreen"); });
-    }
-    Wait(2.5);
-  }
   static void ExpectHeroOnShow() {
     const Vec3 offset =
         Control::Instance->Owner().Position() - RequireObject("MidPointDefaultStore").Position();

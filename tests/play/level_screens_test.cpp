@@ -4,7 +4,7 @@
 #include "game/levels/level_progress_slider_info.h"
 #include "game/rewards/reward_button.h"
 #include "services/ads/test_adverts.h"
-#include "support/screens_test.h"
+#include "support/shop_test.h"
 
 namespace dorvane {
 namespace {
@@ -230,9 +230,18 @@ struct Setting {
   const char* language;
   glm::ivec2 size;
 };
+void PrintTo(const Setting& setting, std::ostream* out) {
+  *out << setting.language << " at " << setting.size.x << "x" << setting.size.y;
+}
 
-class ScreenFitTest : public ScreensTest, public testing::WithParamInterface<Setting> {
+class ScreenFitTest : public ShopTest, public testing::WithParamInterface<Setting> {
  protected:
+  /// Launches again in the language and at the size of the case.
+  void RelaunchInSetting() {
+    options.language = GetParam().language;
+    options.size = GetParam().size;
+    Relaunch();
+  }
   void ExpectEverythingFits() {
     Wait(2);
     const float scale = RequireObject("CanvasQuillmar").Require<Canvas>().PixelsPerUnit();
@@ -246,10 +255,8 @@ class ScreenFitTest : public ScreensTest, public testing::WithParamInterface<Set
 };
 
 TEST_P(ScreenFitTest, EveryTextFitsAndNoButtonIsUnderTheBanner) {
-  options.language = GetParam().language;
-  options.size = GetParam().size;
   Prefs().SetInt("Currency", 12'345'678);
-  Relaunch();
+  RelaunchInSetting();
   TapWhenReady("Button_Settings");
   ExpectEverythingFits();
   TapWhenReady("Button_Close");
@@ -269,10 +276,8 @@ TEST_P(ScreenFitTest, EveryTextFitsAndNoButtonIsUnderTheBanner) {
 }
 
 TEST_P(ScreenFitTest, SoItIsOnTheScreensOfPrizes) {
-  options.language = GetParam().language;
-  options.size = GetParam().size;
   Prefs().SetInt("DaysForWaiting", 1);
-  Relaunch();
+  RelaunchInSetting();
   WaitUntilShown("Button_Claim");
   ExpectEverythingFits();
   ClearPopUps();
@@ -288,13 +293,73 @@ TEST_P(ScreenFitTest, SoItIsOnTheScreensOfPrizes) {
   }
 }
 
-constexpr glm::ivec2 Phone{540, 960}, TallPhone{540, 1260}, Tablet{720, 960}, Window{1600, 900};
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenFitTest,
-                         testing::Values(Setting{"en", Window}, Setting{"ru", Phone}, Setting{"es", Tablet},
-                                         Setting{"de", TallPhone}, Setting{"fr", Phone}, Setting{"it", Phone},
-                                         Setting{"pt", Phone}, Setting{"zh", Tablet}, Setting{"ja", Phone},
-                                         Setting{"ko", TallPhone}, Setting{"th", Phone}),
-                         [](const auto& info) { return info.param.language; });
+TEST_P(ScreenFitTest, SoItIsInTheShopsTheOffersAndTheBooths) {
+  Prefs().SetInt("Currency", 12'345'678);
+  RelaunchInSetting();
+  ReachStart();
+  ExpectEverythingFits();
+  TapWhenReady("Button_Shop");
+  for (int shelf = 0; shelf < 4; ++shelf) {
+    TapWhenReady(fmt::format("Tab{}", shelf));
+    ExpectEverythingFits();
+  }
+  TapWhenReady("Button_Back");
+  Give(503);  // The storage opens from the next launch.
+  Relaunch();
+  ReachStart();
+  TapWhenReady("Button_ShopStorage");
+  ExpectEverythingFits();
+  TapWhenReady("Button_Back");
+
+  // The No-Ads bundle and the special offer, at its full price and then on sale.
+  for (const int level : {5, 15}) {
+    Relaunch();
+    StartAt(level);
+    WaitUntilShown("BundleCard/Card");
+    ExpectEverythingFits();
+    TapWhenReady("Button_BundleClose");
+    WaitUntilShown("OfferCard/Card");
+    ExpectEverythingFits();
+  }
+
+  // The blades' booth, then the cases' room, before and after a free case.
+  for (const int segment : {0, 1}) {
+    StartBoothLevel(segment, 12'345'678);
+    SwingIntoBooth();
+    ASSERT_TRUE(IsOn("NativeShopScreen"));
+    ExpectEverythingFits();
+  }
+  Tap("Case1/Button_Free");
+  ExpectEverythingFits();
+
+  // Last, as it grants every product.
+  Relaunch();
+  AwaitOffer();
+  for (int page = 1; page <= 5; ++page) {
+    Tap(fmt::format("Dot_{}", page));
+    ExpectEverythingFits();
+  }
+  Subscribe();
+  ExpectEverythingFits();
+}
+
+constexpr glm::ivec2 Window{1600, 900};
+constexpr std::pair<const char*, glm::ivec2> Sizes[] = {
+    {"9x21", {540, 1260}}, {"9x16", {540, 960}}, {"3x4", {720, 960}}};
+
+std::vector<Setting> AllSettings() {
+  std::vector<Setting> settings{{"en", Window}};
+  for (const char* language : {"en", "ru", "es", "de", "fr", "it", "pt", "zh", "ja", "ko", "th"}) {
+    for (const auto& [name, size] : Sizes) settings.push_back({language, size});
+  }
+  return settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenFitTest, testing::ValuesIn(AllSettings()), [](const auto& info) {
+  const Setting& setting = info.param;
+  const auto size = std::ranges::find(Sizes, setting.size, [](const auto& entry) { return entry.second; });
+  return fmt::format("{}_{}", setting.language, size == std::end(Sizes) ? "window" : size->first);
+});
 
 }  // namespace
 }  // namespace dorvane

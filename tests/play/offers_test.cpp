@@ -9,18 +9,6 @@ constexpr int OfferDiamonds = 100000;
 
 class OffersTest : public ScreensTest {
  protected:
-  /// Launches at the level and closes what opens before the offers: the missions from level 4, and the VIP
-  /// offer on every launch but the first.
-  void StartAt(int level) {
-    Prefs().SetInt("Level", level);
-    Wait(2.5);
-    for (int round = 0; round < 3; ++round) {
-      for (const char* close : {"DailyMissions/Button_Close", "FirstOption/Card/Button_Close"}) {
-        if (Player().CanTap(close)) Tap(close);
-        Wait(1);
-      }
-    }
-  }
   static bool Owns(IAPProduct product) { return FindComponent<IAPManager>()->IsPurchased(product); }
   static bool OwnsSkin(int id) {
     return FindComponent<ProductsContainer>()->IsProductAvailable("store-skin", id) ||

@@ -14,7 +14,6 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr char Offer[] = "FirstOption/Card";
-constexpr char BuyWeek[] = "Button_SubscribeWeek";
 
 std::vector<int> Range(int first, int last) {
   std::vector<int> ids;
@@ -30,16 +29,6 @@ class VipSubscriptionTest : public ShopTest {
     Prefs().SetInt("Level", 3);
   }
 
-  void AwaitOffer() {
-    WaitUntilShown(BuyWeek);
-    Wait(0.5);
-  }
-  void Subscribe(std::string_view button = BuyWeek) {
-    TapWhenReady(button);
-    TapWhenReady("Button_StoreBuy");
-    WaitUntilShown("VipReward/Card");
-    Wait(0.5);
-  }
   /// A new launch, with the store in this condition from the start.
   void RelaunchWithStore(std::string_view condition) {
     Relaunch();

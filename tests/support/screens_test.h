@@ -15,6 +15,18 @@ class ScreensTest : public GameTest {
     Wait(2);
     ClearPopUps();
   }
+  /// Launches at the level and closes what opens before the offers: the missions from level 4, and the VIP
+  /// offer on every launch but the first.
+  void StartAt(int level) {
+    Prefs().SetInt("Level", level);
+    Wait(2.5);
+    for (int round = 0; round < 3; ++round) {
+      for (const char* close : {"DailyMissions/Button_Close", "FirstOption/Card/Button_Close"}) {
+        if (Player().CanTap(close)) Tap(close);
+        Wait(1);
+      }
+    }
+  }
   /// The first touch, too short to move the hero.
   void StartPlaying() {
     ReachStart();

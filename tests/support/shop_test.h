@@ -1,9 +1,11 @@
 // The base of whole-game tests of the shops.
 #pragma once
 
+#include "drive/autoplay/autoplay.h"
 #include "engine/device/device.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/storage/resources.h"
 #include "game/shop/shop_tools.h"
 #include "support/screens_test.h"
 
@@ -28,6 +30,40 @@ class ShopTest : public ScreensTest {
       if (isMeant && shop::IsOwned(*product)) ids.push_back(product->Id);
     }
     return ids;
+  }
+
+  /// A short first level that ends in a booth.
+  void StartBoothLevel(int lastSegment, int balance, bool offersPopUp = false) {
+    RelaunchWithRemote(
+        fmt::format(R"({{"shop_start_level": 1, "native_shop_popup_enabled": {:d}}})", offersPopUp));
+    Use<Resources>().Override("levels.tsv", "1\t0\theart\n");
+    Prefs().SetInt("Level", 1);
+    Prefs().SetInt("LastShopSegment", lastSegment);
+    Prefs().SetInt("Currency", balance);
+    ReachStart();
+  }
+  /// Plays the level by swings until the hero is in the booth.
+  void SwingIntoBooth(float length = 50) {
+    for (int swings = 0; swings < 30 && !IsOn("NativeShopScreen"); ++swings) {
+      drive::Autoplayer(Player()).Swing(length);
+      Wait(0.1);
+      WaitUntil([] { return drive::Autoplayer::CanSwing() || IsOn("NativeShopScreen"); });
+    }
+    Wait(2.5);
+  }
+
+  static constexpr char BuyWeek[] = "Button_SubscribeWeek";
+  /// The VIP subscription's pop-up, which opens on every launch but the first.
+  void AwaitOffer() {
+    WaitUntilShown(BuyWeek);
+    Wait(0.5);
+  }
+  /// Buys it from the pop-up, and waits for the reward's card.
+  void Subscribe(std::string_view button = BuyWeek) {
+    TapWhenReady(button);
+    TapWhenReady("Button_StoreBuy");
+    WaitUntilShown("VipReward/Card");
+    Wait(0.5);
   }
 
   /// The names of the pieces that are showing on the hero, or on a copy of him.

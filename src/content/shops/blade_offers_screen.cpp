@@ -32,6 +32,10 @@ ui::Node BuyButton(ui::Node panel) {
 ui::Node AdvertButton(ui::Node panel) {
   const auto button =
       ui::RewardButton(panel, "Button_Advert", &ILocalizedUI::Get, theme::Go, OfferButtonSize);
+  // The button is narrow for its height, so its icon moves to the edge to leave the word more room.
+  const float scale = OfferButtonSize.y / theme::ButtonSize.y;
+  button.Part("RewardIcon").At(anchor::Left, {76 * scale, 0});
+  button.Part("Text").Inset(136 * scale, 22 * scale, 24 * scale, 22 * scale);
   auto& advert = button->Add<NativeShopRewardButton>();
   button.As<Button>().clicked.Bind(advert, [](NativeShopRewardButton&) { PlayClick(); });
   button.As<Button>().clicked.Bind(advert, &NativeShopRewardButton::GetTargetProduct);
