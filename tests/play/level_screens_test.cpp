@@ -11,6 +11,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
+using testing::StartsWith;
 using LevelScreensTest = ScreensTest;
 
 TEST_F(LevelScreensTest, TheSettingsOpenAgainAndKeepTheirChoices) {
@@ -129,6 +131,45 @@ TEST_F(LevelScreensTest, AHideIsNotLostToAnotherHideNorAShowToAHide) {
   Wait(0.1);
   Manager().ShowGameScreen();
   Wait(1);
+  EXPECT_TRUE(Player().CanTap("Button_Pause"));
+}
+
+TEST_F(LevelScreensTest, ATouchAsAPopUpOpensIsThePopUpsAndTheLevelWaitsForTheNext) {
+  Prefs().SetInt("Level", 6);
+  ReachStart();
+  const std::vector<std::pair<void (QuillmarScreensManager::*)(), const char*>> popUps{
+      {&QuillmarScreensManager::ShowDailyMissionsScreen, "DailyMissions/Button_Close"},
+      {&QuillmarScreensManager::ShowSettingsScreen, "Settings/Card/Button_Close"},
+      {&QuillmarScreensManager::ShowVipSubscriptionScreen, "FirstOption/Card/Button_Close"}};
+  for (const auto& [show, close] : popUps) {
+    SCOPED_TRACE(close);
+    TakeEvents();
+    // In the same frame, before the pop-up has been drawn.
+    (Manager().*show)();
+    Player().Press();
+    Player().RunFrames(2);
+    Player().Release();
+    Wait(1);
+    EXPECT_THAT(TakeEvents(), Not(Contains(StartsWith("Level Started"))));
+    TapWhenReady(close);
+    Wait(1);
+  }
+  StartPlaying();
+  EXPECT_THAT(TakeEvents(), Contains(StartsWith("Level Started")));
+}
+
+TEST_F(LevelScreensTest, AButtonOfAScreenOnItsWayOutIsTouchedNoMore) {
+  Prefs().SetInt("Level", 6);
+  ReachStart();
+  const Vec2 missions = Player().FindShown("Button_DailyMissions").value().rect.Center();
+  // Started as the start screen comes back, before its buttons are all on.
+  Manager().ShowBladeStorageScreen();
+  Wait(1);
+  Manager().ShowStartScreen();
+  Hold(0.02);
+  Player().TapAt(missions);
+  Wait(1);
+  EXPECT_FALSE(IsOn("DailyMissions"));
   EXPECT_TRUE(Player().CanTap("Button_Pause"));
 }
 

@@ -200,7 +200,8 @@ ShowVipSubPopUp& AddVipSubscriptionScreen(const Screens& screens) {
   logic.scrollViewController = AddCarousel(card);
   AddPrices(card, logic);
   AddTerms(card);
-  logic.closeButton = ui::CloseButton(card).As<Button>();
+  // The card is nearly as tall as the screen: beside the ribbon the button would sit on the diamond counter.
+  logic.closeButton = ui::CloseButton(card).At(anchor::TopRight, {-80, -140}).As<Button>();
   ui::Preset(panel, "MainPreset").Main().Show({dim, card});
   panel->Add<HidePopUp>();
   logic.animator = ui::Animate(panel, ComingAndGoing()).As<Animator>();

@@ -7,6 +7,7 @@
 #include "game/hero/control.h"
 #include "game/levels/game_manager.h"
 #include "game/progress/base_game_wrapper.h"
+#include "game/screens/quillmar_screens_manager.h"
 #include "game/startup/tools_finder.h"
 
 namespace dorvane {
@@ -14,9 +15,13 @@ namespace dorvane {
 void SwipeMonoBehaviour::OnStart() { _control = RequireObject(mainCharacterName).Require<Control>(); }
 
 void SwipeMonoBehaviour::OnPointerDown(const PointerEvent&) {
-  _control->TouchScreen();
-  if (std::exchange(_gameStarted, true)) return;
+  if (_gameStarted) return _control->TouchScreen();
+  // A pop-up shown in this frame is not drawn yet, but the touch is already its own: it must not start
+  // the level beneath, which the pop-up would then put its start screen over when it closes.
   ToolsFinder& tools = ToolsFinder::Find();
+  if (!tools.GetScreensManager().StartScreenStandsAlone()) return;
+  _gameStarted = true;
+  _control->TouchScreen();
   tools.GetGameManager().GameState();
   tools.GetAnalyticsManager().LevelStarted(tools.GetGameWrapper().GetCurrentLevel());
   Preferences& preferences = Use<Preferences>();

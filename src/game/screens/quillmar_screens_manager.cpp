@@ -120,6 +120,7 @@ void QuillmarScreensManager::Show(const Handle<Object>& screen) {
     hide.Stop();
     screen->SetActive(false);
   }
+  screen->GetOrAdd<CanvasGroup>().catchesPointer = true;
   screen->SetActive(true);
 }
 
@@ -139,10 +140,24 @@ void QuillmarScreensManager::HideAllScreens(bool active, const Handle<Object>& s
 }
 
 Routine QuillmarScreensManager::HideScreen(Handle<Object> screen) {
+  // What is leaving takes no touch: its buttons would act on what has already taken its place.
+  screen->GetOrAdd<CanvasGroup>().catchesPointer = false;
   for (Object* child : std::vector(screen->Children())) HideElement(*child);
   // Real time, because it is the pause screen's going that ends a pause.
   co_await RealSeconds(HideTime);
   screen->SetActive(false);
+}
+
+bool QuillmarScreensManager::IsGoing(const Object& screen) const {
+  const auto hide = _pendingHides.find(screen.Name());
+  return hide != _pendingHides.end() && hide->second;
+}
+
+bool QuillmarScreensManager::StartScreenStandsAlone() const {
+  return std::ranges::all_of(_screenObjects, [this](const Handle<Object>& screen) {
+    const bool isUp = screen->IsActive() && !IsGoing(*screen);
+    return isUp == (screen == _startScreen);
+  });
 }
 
 void QuillmarScreensManager::AddChestRoomKey() { GainChestRoomKey(); }

@@ -104,6 +104,9 @@ class QuillmarScreensManager : public Component, public Initialization {
   bool OnlyStartScreenActive() const { return _onlyStartScreenActive; }
   void SetOnlyStartScreenActive(bool value) { _onlyStartScreenActive = value; }
 
+  /// The start screen is up and staying, and nothing else is: neither coming in nor not yet gone.
+  bool StartScreenStandsAlone() const;
+
   const std::vector<Handle<Object>>& ScreenObjects() const { return _screenObjects; }
   /// Empty until Initialize.
   const Handle<IAdsManagerView>& AdsManager() const { return _adsManager; }
@@ -124,6 +127,7 @@ class QuillmarScreensManager : public Component, public Initialization {
   void Show(const Handle<Object>& screen);
   void ShowAlone(const Handle<Object>& screen);
   Routine HideScreen(Handle<Object> screen);
+  bool IsGoing(const Object& screen) const;
   ProgressBar& ShownProgressBar();
 
   Handle<ILevelLoader> _levelLoader;
