@@ -13,7 +13,11 @@ class ProductModelMonoBehaviour : public Component {
   /// How far in front of `pointSpawn` the model stands.
   static constexpr float ModelDepth = 40;
 
+  // Two steps of laying out a cell: giving it its product, and lifting its title (the third child of its
+  // fifth child) out to be a child of the cell itself, where it keeps its place on screen.
   void Copy(ProductPtr product) { _product = std::move(product); }
+  void ChangeTitleParent() { Owner().Child(4).Child(2).SetParent(Owner()); }
+
   const Product& ProductScriptableObject() const { return *_product; }
   int ProductId() const { return _product->Id; }
   const std::string& ProductGroupId() const { return _product->GroupId; }
