@@ -1,8 +1,6 @@
-#include "content/kit/kit.h"
 #include "engine/ui/slider.h"
 #include "game/hero/control.h"
 #include "game/levels/level_progress_slider_info.h"
-#include "game/rewards/reward_button.h"
 #include "services/ads/test_adverts.h"
 #include "support/shop_test.h"
 
@@ -100,21 +98,6 @@ TEST_F(LevelScreensTest, EachScreenComesBackWithItsWayOnOnlineAndOffline) {
       Wait(0.4);
       EXPECT_FALSE(IsShown(wayOn)) << wayOn;
     }
-  }
-}
-
-TEST_F(LevelScreensTest, ARowOfRewardButtonsFollowsTheNetwork) {
-  ReachStart();
-  const auto row = ui::Screen(Manager().Owner(), "Row");
-  ui::RewardButton(ui::Group(row, "Item"), "Button_Reward", "GET");
-  auto& checker = row->Add<RewardCheckerParent>();
-  checker.parent = row;
-  checker.textsNames = {"Text"};
-  row->SetActive(true);
-  for (const bool isOnline : {false, true}) {
-    Use<Device>().SetOnline(isOnline);
-    Wait(1.1);
-    EXPECT_EQ(Player().CanTap("Button_Reward"), isOnline);
   }
 }
 

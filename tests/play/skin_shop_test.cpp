@@ -1,3 +1,5 @@
+#include "game/shop/skins/exclusive_products.h"
+#include "game/shop/skins/product_cell.h"
 #include "game/shop/skins/unlock_reward_product.h"
 #include "support/shop_test.h"
 
@@ -6,6 +8,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::SizeIs;
 
 constexpr char Buy[] = "UnlockButtonForDiamonds", Advert[] = "UnlockButtonForReward";
@@ -166,6 +169,24 @@ TEST_F(SkinShopTest, AnExclusiveSkinTakesThreeAdvertsAndComesOffOnAnOrdinaryShel
   Relaunch();
   ReachStart();
   EXPECT_THAT(Worn(), SizeIs(3));
+}
+
+TEST_F(SkinShopTest, EveryExclusiveSkinsAdvertButtonWaitsForAnAdvertThatCanBeShown) {
+  Open();
+  Give(401);
+  Tap("Tab3");
+  const auto buttons = FindComponents<ExclusiveProductRewardButton>();
+  ASSERT_THAT(buttons, SizeIs(Gt(2)));
+  for (const bool isOnline : {false, true}) {
+    Use<Device>().SetOnline(isOnline);
+    Wait(1.1);
+    EXPECT_EQ(Player().CanTap("RewardUnlockButton"), isOnline);
+    for (const auto& button : buttons) {
+      const bool isOwned = button->Owner().Parent()->Require<ProductModelMonoBehaviour>().ProductId() == 401;
+      EXPECT_EQ(button->Owner().IsActive(), !isOwned);
+      EXPECT_EQ(button->Owner().Require<Button>().interactable, isOnline || isOwned);
+    }
+  }
 }
 
 TEST_F(SkinShopTest, TheStorageComesWithASecondBladeAndHandsOverTheOneChosen) {

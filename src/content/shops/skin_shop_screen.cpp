@@ -3,6 +3,7 @@
 #include "content/shops/shops.h"
 #include "content/sounds/shop_sounds.h"
 #include "content/wardrobe/wardrobe.h"
+#include "game/rewards/reward_button.h"
 #include "game/shop/cost_ladders.h"
 #include "game/shop/look/custom_character_preview.h"
 #include "game/shop/skins/character_preview.h"
@@ -80,7 +81,6 @@ ui::Node ExclusiveRewardButton(ui::Node cell) {
   reward.maxRewardCount = AdvertsForASkin;
   reward.FindCountText();
   button.As<Button>().clicked.Bind(reward, &ExclusiveProductRewardButton::ShowRewardVideo);
-  button->Add<CheckerNetwork>().adsOffImage = button.Part("LoadingADSPrefab");
   return button;
 }
 
@@ -115,6 +115,13 @@ void AddShelves(ui::Node shop, StoreDataMonoBehaviour& store) {
   for (const ExclusiveSkin& skin : ExclusiveSkins()) names.emplace_back(Localized(skin.title));
   store.productPreview = OrdinaryCell(templates);
   store.exclusiveProductPreview = ExclusiveCell(templates);
+
+  // The skins' reward buttons stay grey and still while no advert can be shown.
+  auto& checker = store.exclusiveContentPanel->Add<RewardCheckerParent>();
+  checker.parent = store.exclusiveContentPanel;
+  checker.buttonIndex =
+      store.exclusiveProductPreview->Child(ExclusiveProductModel::RewardButtonName).SiblingIndex();
+  checker.textsNames = {RewardButtonFactory::TextName};
 }
 
 CharacterShopScrollBar& ScrollBar(ui::Node track) {
