@@ -81,6 +81,8 @@ ui::Node ExclusiveRewardButton(ui::Node cell) {
   reward.maxRewardCount = AdvertsForASkin;
   reward.FindCountText();
   button.As<Button>().clicked.Bind(reward, &ExclusiveProductRewardButton::ShowRewardVideo);
+  // Its marker agrees with the row's checker, which asks the same question every second.
+  button->Add<CheckerNetwork>().adsOffImage = button.Part("LoadingADSPrefab");
   return button;
 }
 
