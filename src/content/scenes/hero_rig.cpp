@@ -133,6 +133,8 @@ Control& AddHero(Scene& scene, ScreenNote& notes) {
 
   auto& hero = object.Add<Control>();
   AddHeroModel(hero);
+  // Where a booth's platform stands him, over the point of his blade: on its cloud.
+  object.Add<ChangeHeroHeight>().heroHeight = Control::StandingHeight + NativeShopTrigger::OptimalSkinHeight;
   Stick& stick = AddBlade(scene, notes);
   stick.Hero = hero;
   hero.StickParent = stick.Owner();

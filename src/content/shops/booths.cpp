@@ -7,6 +7,7 @@
 #include "content/wardrobe/trimmings.h"
 #include "content/wardrobe/wardrobe.h"
 #include "engine/animation/animator.h"
+#include "game/hero/control.h"
 #include "game/hero/decorations.h"
 #include "game/shop/booth/booth_decorations.h"
 #include "game/shop/booth/native_shop.h"
@@ -33,7 +34,11 @@ void Cloud(MeshBuilder& m) {
   m.Sphere(1.9f, White, 8).Scaled({1.2f, 0.8f, 1.2f}).At({0, -1.4f, 0});
 }
 
-void TurnHeroToTheCustomer(Object&) { RequireWithTag(PlayerSkinTag).SetLocalRotation(Euler(0, Facing, 0)); }
+/// Stands him on the cloud as it comes up under him, turned towards the customer.
+void PutHeroOnShow(Object&) {
+  Control::Instance->Owner().Require<ChangeHeroHeight>().ChangeHeight();
+  RequireWithTag(PlayerSkinTag).SetLocalRotation(Euler(0, Facing, 0));
+}
 
 Object& AddTransport(Object& finish) {
   Object& transport = finish.AddChild("Transport", Middle);
@@ -51,7 +56,7 @@ Object& AddTransport(Object& finish) {
   transport.Add<Animator>(
       StateMachine()
           .On(Booth::BeginRotateTransport,
-              Clip(turn).Scale("Look", {{0, 0}, {0.3f, 1, Ease::OutBack}}).Call(0, "", TurnHeroToTheCustomer))
+              Clip(turn).Scale("Look", {{0, 0}, {0.3f, 1, Ease::OutBack}}).Call(0, "", PutHeroOnShow))
           .On(Booth::BeginMoveTransport, hover, 0.3f)
           .On(Leave, leave, 0.3f));
   return transport;

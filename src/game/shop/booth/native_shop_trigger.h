@@ -11,6 +11,7 @@ namespace dorvane {
 class NativeShopTrigger : public Component, public CollisionListener {
  public:
   static constexpr float OptimalPlayerHeight = 16;
+  /// How far above the point of his blade the platform stands him.
   static constexpr float OptimalSkinHeight = 3;
   /// Of the platform.
   static constexpr char BeginRotateTransport[] = "BeginRotateTransport";
