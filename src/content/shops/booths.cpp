@@ -34,7 +34,7 @@ void Cloud(MeshBuilder& m) {
   m.Sphere(1.9f, White, 8).Scaled({1.2f, 0.8f, 1.2f}).At({0, -1.4f, 0});
 }
 
-/// Stands him on the cloud as it comes up under him, turned towards the customer.
+/// Keeps him standing on the cloud as it comes up under him, and turns him towards the customer.
 void PutHeroOnShow(Object&) {
   Control::Instance->Owner().Require<ChangeHeroHeight>().ChangeHeight();
   RequireWithTag(PlayerSkinTag).SetLocalRotation(Euler(0, Facing, 0));

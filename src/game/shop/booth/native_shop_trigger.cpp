@@ -45,8 +45,8 @@ void NativeShopTrigger::StandHeroOnPlatform() {
   hero._finished = true;
 
   transportPoint->Require<Animator>().SetTrigger(BeginRotateTransport);
-  // The platform's own animation stands him on it, as it comes up under him.
   blade.Owner().SetParent(transportPoint->SetPosition(blade.Owner().Position()));
+  hero.Owner().SetPosition(hero.Owner().Position() + axis::Up * OptimalSkinHeight);
 }
 
 Routine NativeShopTrigger::Carry() {
