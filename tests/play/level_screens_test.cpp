@@ -141,6 +141,32 @@ TEST_F(LevelScreensTest, ATouchAsAPopUpOpensIsThePopUpsAndTheLevelWaitsForTheNex
   EXPECT_THAT(TakeEvents(), Contains(StartsWith("Level Started")));
 }
 
+// The touch beside the card is the dimming's while it is still clear, and the dimming ends as dark as its
+// colour.
+TEST_F(LevelScreensTest, APopUpsDimmingTakesATouchFromItsFirstFrameAndDarkensToItsShade) {
+  Prefs().SetInt("Level", 6);
+  ReachStart();
+  const Vec2 beside{4, Interface::ScreenSize().y * 0.3f};
+  const std::vector<std::pair<void (QuillmarScreensManager::*)(), const char*>> popUps{
+      {&QuillmarScreensManager::ShowDailyMissionsScreen, "DailyMissions/Button_Close"},
+      {&QuillmarScreensManager::ShowSettingsScreen, "Settings/Card/Button_Close"},
+      {&QuillmarScreensManager::ShowVipSubscriptionScreen, "FirstOption/Card/Button_Close"}};
+  for (const auto& [show, close] : popUps) {
+    SCOPED_TRACE(close);
+    (Manager().*show)();
+    Player().RunFrames(1);
+    const Handle<Object> hit = Use<Interface>().HitTest(beside);
+    ASSERT_TRUE(hit && hit->Name() == "Dim") << (hit ? hit->Path() : "nothing");
+    const Image& dim = hit->Require<Image>();
+    EXPECT_LT(dim.color.a, theme::Dimming.a / 2);
+    Wait(1);
+    EXPECT_FLOAT_EQ(dim.color.a, theme::Dimming.a);
+    EXPECT_EQ(dim.color.WithAlpha(1), theme::Dimming.WithAlpha(1));
+    TapWhenReady(close);
+    Wait(1);
+  }
+}
+
 TEST_F(LevelScreensTest, AButtonOfAScreenOnItsWayOutIsTouchedNoMore) {
   Prefs().SetInt("Level", 6);
   ReachStart();

@@ -1,6 +1,8 @@
+#include "content/theme.h"
 #include "engine/ui/image.h"
 #include "game/localization/localized_texts.h"
 #include "game/subscription/reward_for_vip_subscribe.h"
+#include "game/subscription/show_vip_sub_pop_up.h"
 #include "game/subscription/subscription_texts.h"
 #include "game/subscription/vip_scroll_view_controller.h"
 #include "support/shop_test.h"
@@ -161,6 +163,40 @@ TEST_F(VipSubscriptionTest, OnATenthLevelWithNothingElseToShowItComesTwiceAndLea
   WaitUntil([this] { return Player().CanTap("StartScreen/Button_Settings"); });
   EXPECT_THAT(TakeEvents(), Contains("Vip Subscribe Shown").Times(1));
   EXPECT_FALSE(IsShown(Offer));
+}
+
+// The close lets the card go first, and then HidePopUp fades the dimming round it, which a quick reopening
+// brings back.
+TEST_F(VipSubscriptionTest, ItsDimmingFadesOutAsItClosesAndComesBackWhenItReopensMeanwhile) {
+  AwaitOffer();
+  const Object& dimming = *FindComponent<ShowVipSubPopUp>()->firstOption->Parent();
+  const Image& dim = dimming.Child(0).Require<Image>();
+  const float shade = dim.color.a;
+  EXPECT_FLOAT_EQ(shade, theme::Dimming.a);
+
+  const auto closeAndWatch = [&](const std::function<bool()>& until) {
+    std::vector<float> alphas;
+    Tap("FirstOption/Card/Button_Close");
+    WaitUntil([&] {
+      if (dimming.IsActive()) alphas.push_back(dim.color.a);
+      return until();
+    });
+    return alphas;
+  };
+  const std::vector<float> faded = closeAndWatch([&] { return !dimming.IsActive(); });
+  EXPECT_FALSE(IsShown(Offer));
+  ASSERT_GT(faded.size(), 10u);
+  EXPECT_TRUE(std::ranges::is_sorted(faded, std::greater<>()));
+  EXPECT_FLOAT_EQ(faded.front(), shade) << "it stays until the card is gone";
+  EXPECT_LT(faded.back(), shade / 4);
+
+  Manager().ShowVipSubscriptionScreen();
+  AwaitOffer();
+  closeAndWatch([&] { return dim.color.a < shade / 2; });
+  Manager().ShowVipSubscriptionScreen();
+  Wait(1);
+  EXPECT_TRUE(Player().CanTap(BuyWeek));
+  EXPECT_FLOAT_EQ(dim.color.a, shade);
 }
 
 TEST_F(VipSubscriptionTest, OneWhoSubscribesAtTheFirstOpeningIsNotOfferedItAgain) {

@@ -1,6 +1,8 @@
 #include "content/kit/motion.h"
 
+#include "content/kit/elements.h"
 #include "engine/ui/canvas.h"
+#include "game/screens/dark_background.h"
 #include "game/screens/ui_base_class.h"
 
 namespace dorvane::ui {
@@ -8,6 +10,8 @@ namespace {
 
 constexpr float EnterTime = 0.28f;
 constexpr float LeaveTime = UIBaseClass::HideTime - 0.02f;
+/// A dimming darkens by one step a frame.
+constexpr int DimmingSteps = 12;
 
 Clip Fade(float from, float to, float seconds) {
   return Clip().Value("", &CanvasGroup::alpha, {{0, from}, {seconds, to, Ease::Out}});
@@ -37,6 +41,18 @@ Node PopInAndPulse(Node node) {
 }
 
 Node FadeIn(Node node) { return ComeAndGo(node, FadeInClip(), Fade(1, 0, LeaveTime)); }
+
+Node Dimming(Node parent, Color color) {
+  const Node dimming = Group(parent, "Dimming").Filling();
+  auto& background = dimming->Add<DarkBackground>();
+  background._color = color;
+  background._dimmingSpeed = color.a / DimmingSteps;
+  // Its fade stops at the first step past the limit; half a step short of it, that is the colour's own alpha.
+  background._maxAlpha = color.a - background._dimmingSpeed / 2;
+  Dim(dimming, color);
+  // It comes in by itself; what the state machine adds is only its leaving with the screen.
+  return ComeAndGo(dimming, StateMachine(), Fade(1, 0, LeaveTime));
+}
 
 Node Pulse(Node node) { return Animate(node, PulseClip()); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/kit/node.h"
+#include "content/theme.h"
 #include "engine/animation/animator.h"
 
 namespace dorvane::ui {
@@ -15,6 +16,10 @@ Node PopIn(Node node);
 Node PopInAndPulse(Node node);
 /// For what covers the screen, or must not change its size.
 Node FadeIn(Node node);
+/// The dimming behind a pop-up: a `Dim` that darkens to `color` each time it is switched on, leaves with its
+/// screen, and fades when the pop-up beside it, or inside it, closes with HidePopUp. It stops the finger from
+/// the first frame, while it is still clear.
+Node Dimming(Node parent, Color color = theme::Dimming);
 
 /// Only breathes. This is the one for an animated reward button, whose animator may be stopped at any moment.
 Node Pulse(Node node);

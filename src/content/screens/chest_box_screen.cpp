@@ -62,7 +62,7 @@ void AddSounds(Object& screen) {
 
 void BuildChestBox(ui::Node screen, ChestBoxScreenBase& logic) {
   AddSounds(screen);
-  const auto dim = ui::FadeIn(ui::Dim(screen, theme::Ink.WithAlpha(0.9f)));
+  const auto dim = ui::Dimming(screen, theme::Ink.WithAlpha(0.9f));
   const auto rays = ui::Rays(screen, 1300, theme::Special).At({0, -80});
   const auto confetti = ui::FadeIn(ui::Confetti(screen));
   const auto ribbon =

@@ -46,7 +46,7 @@ GdprUiMonoBehaviour& BuildConsentPopUp(Scene& scene) {
   Object& canvas = scene.AddRoot("ConsentPopUp").SetActive(false);
   Canvas::AddTo(canvas);
   const ui::Node panel = ui::Group(canvas, "Panel").Filling().Off();
-  ui::FadeIn(ui::Dim(panel));
+  ui::Dimming(panel);
   const ui::Node card = ui::PopIn(ui::Card(panel, &ILocalizedUI::DataProtection, 1400).At({0, -20}));
 
   auto& popUp = canvas.Add<GdprUiMonoBehaviour>();

@@ -103,8 +103,9 @@ ui::Node AddToday(ui::Node card, DailyBonusController& controller) {
 
 StateMachine ComingAndGoing() {
   constexpr char PopUp[] = "DailyBonusPopUp", Card[] = "DailyBonusPopUp/Card";
+  // The dimming comes in by itself.
   const Clip show = Clip()
-                        .Value(PopUp, &CanvasGroup::alpha, {{0, 0.01f}, {0.2f, 1}})
+                        .Value(Card, &CanvasGroup::alpha, {{0, 0.01f}, {0.2f, 1}})
                         .Scale(Card, {{0, 0.6f}, {0.3f, 1, Ease::OutBack}});
   const Clip hide = Clip()
                         .Value(PopUp, &CanvasGroup::alpha, {{0, 1}, {0.2f, 0}})
@@ -122,8 +123,9 @@ void AddDailyBonusScreen(const Screens& screens, ChestBoxScreen& chestBox) {
   const ui::Node screen = ui::Screen(screens.root, DailyBonusScreen::ObjectName)->SetActive(true);
   const auto popUp = ui::Group(screen, "DailyBonusPopUp").Filling().Off();
   popUp->Add<CanvasGroup>();
-  const auto dim = ui::Dim(popUp);
+  const auto dim = ui::Dimming(popUp);
   const auto card = ui::Card(popUp, &ILocalizedUI::DailyBonus, 1240, theme::Shop).At({0, -10});
+  card->Add<CanvasGroup>();
 
   auto& flight = ui::DiamondFlight(popUp, "Flight").As<DiamondFlightManager>();
   const auto tiles = ui::Group(card, "Days").At({0, 360});
@@ -141,7 +143,7 @@ void AddDailyBonusScreen(const Screens& screens, ChestBoxScreen& chestBox) {
 
   auto& rule = screen->Add<DailyBonusScreen>();
   rule.daysForWaiting = DaysBeforeFirstBonus;
-  rule.backgroundPanel = dim;
+  rule.backgroundPanel = dim.Part("Dim");
   rule.days = days;
 }
 

@@ -34,7 +34,7 @@ void AddFailScreen(const Screens& screens) {
   auto& logic = screen->Add<FailScreen>();
   logic.ContinueEvent.Bind(logic, [](FailScreen&) { ResumeFailedLevel(); });
 
-  const auto dim = ui::FadeIn(ui::Dim(screen));
+  const auto dim = ui::Dimming(screen);
   const auto title = ui::Ribbon(screen, "Ribbon", &ILocalizedUI::LevelFailed, theme::Stop).At({0, 530});
   const auto timer = Timer(screen, logic).At(PictureAt);
   const auto goOn =

@@ -33,7 +33,7 @@ ui::Node NoAdsMark(ui::Node parent, std::string name) {
 void AddBundle(ui::Node root) {
   const auto bundle = ui::Group(root, "NoAdsBundlePopUp").Filling();
   auto& view = bundle->Add<NoAdsBundleHolderMono>();
-  const auto dim = ui::FadeIn(ui::Dim(bundle)).Off();
+  const auto dim = ui::Dimming(bundle).Off();
   const auto popup = ui::Group(bundle, "BundleCard").Filling();
   const auto card = ui::Card(popup, &ILocalizedGame::NoAdsBundle, 1160).At({0, 60});
   ui::CloseButton(card)->SetName("Button_BundleClose");
@@ -60,7 +60,7 @@ void AddBundle(ui::Node root) {
 void AddOffer(ui::Node root) {
   const auto offer = ui::Group(root, "NoAdsOfferPopUp").Filling();
   auto& view = offer->Add<NoAdsOfferHolderMono>();
-  const auto dim = ui::FadeIn(ui::Dim(offer)).Off();
+  const auto dim = ui::Dimming(offer).Off();
   const auto popup = ui::Group(offer, "OfferCard").Filling();
   const auto card = ui::Card(popup, &ILocalizedGame::NoAdsOffer, 1160).At({0, 60});
   ui::CloseButton(card)->SetName("Button_OfferClose");

@@ -7,7 +7,7 @@ namespace dorvane::content {
 void AddPauseScreen(const Screens& screens) {
   using namespace PauseScreenUIElements;
   const auto screen = ui::Screen(screens.root, QuillmarScreensName::Pause);
-  const auto dim = ui::FadeIn(ui::Dim(screen));
+  const auto dim = ui::Dimming(screen);
 
   const auto pauseCard = ui::Card(screen, &ILocalizedUI::Pause, 660);
   const auto goOn =

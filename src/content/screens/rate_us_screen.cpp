@@ -23,7 +23,7 @@ void AddStars(ui::Node card) {
 void AddRateUsScreen(const Screens& screens) {
   const auto screen = ui::Screen(screens.root, QuillmarScreensName::RateUs);
   screen->Add<RateUsScreen>();
-  const auto dim = ui::FadeIn(ui::Dim(screen));
+  const auto dim = ui::Dimming(screen);
   const auto card = ui::Card(screen, &ILocalizedUI::RateUs, 1000).At({0, 10});
   AddStars(card);
   ui::Text(card, "Text", &ILocalizedUI::LoveThisGameQ, theme::Inked(theme::BodyText), {760, 220}).At({0, 60});

@@ -54,7 +54,7 @@ Screens AddReusableUI(ui::Node root, QuillmarScreensManager& manager) {
 /// The notice of the first launch, as an overlay.
 void AddPrivacyScreen(const Screens& screens, QuillmarScreensManager& manager) {
   const ui::Node screen = AddPrivacyNotice(screens.root);
-  const ui::Node dim = ui::FadeIn(ui::Dim(screen))->SetSiblingIndex(0);
+  const ui::Node dim = ui::Dimming(screen)->SetSiblingIndex(0);
   const ui::Node close = screen.Part("Button_Play");
   close.As<Button>().clicked.Bind(manager, &QuillmarScreensManager::HideGDPRScreen);
   close.As<Button>().clicked.Bind(manager, [](QuillmarScreensManager&) { PlayClick(); });

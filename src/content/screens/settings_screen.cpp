@@ -23,7 +23,7 @@ void AddSettingsScreen(const Screens& screens) {
   using namespace SettingsScreenUIElements;
   const auto screen = ui::Screen(screens.root, QuillmarScreensName::Settings);
 
-  const auto dim = ui::FadeIn(ui::Dim(screen));
+  const auto dim = ui::Dimming(screen);
   const auto card = ui::Card(screen, &ILocalizedUI::Settings, 1020);
   ui::CloseButton(card);
   SwitchRow(card, SoundToggle, &ILocalizedUI::Sound, "sound", 310);

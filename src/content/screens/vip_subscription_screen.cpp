@@ -155,7 +155,7 @@ void AddTerms(ui::Node card) {
 
 VipReward& AddVipReward(ui::Node popUp) {
   const auto reward = ui::Group(popUp, "VipReward").Filling().Off();
-  const auto dim = ui::FadeIn(ui::Dim(reward));
+  const auto dim = ui::Dimming(reward);
   const auto card = ui::Card(reward, &ILocalizedUI::YourReward, 900, theme::Gold).At({0, -40});
   ui::Rays(card, 700).At({0, 120});
   ui::Icon(card, "Crown", "crown", 160).At({0, 310});
@@ -193,16 +193,17 @@ ShowVipSubPopUp& AddVipSubscriptionScreen(const Screens& screens) {
   popUp->Add<RewardForVipSubscribeMono>();
   auto& logic = popUp->Add<ShowVipSubPopUp>();
 
-  const auto panel = ui::Group(popUp, "FirstOption").Filling().Off();
+  // The panel closes with HidePopUp, which fades the dimming round it.
+  const auto dim = ui::Dimming(popUp).Off();
+  const auto panel = ui::Group(dim, "FirstOption").Filling().Off();
   panel->Add<CanvasGroup>();
-  const auto dim = ui::Dim(panel);
   const auto card = ui::Card(panel, &ILocalizedUI::VipStore, CardHeight, theme::Gold);
   logic.scrollViewController = AddCarousel(card);
   AddPrices(card, logic);
   AddTerms(card);
   // The card is nearly as tall as the screen: beside the ribbon the button would sit on the diamond counter.
   logic.closeButton = ui::CloseButton(card).At(anchor::TopRight, {-80, -140}).As<Button>();
-  ui::Preset(panel, "MainPreset").Main().Show({dim, card});
+  ui::Preset(panel, "MainPreset").Main().Show({card});
   panel->Add<HidePopUp>();
   logic.animator = ui::Animate(panel, ComingAndGoing()).As<Animator>();
   logic.firstOption = panel;

@@ -100,7 +100,7 @@ void NameGroups(ui::Node card, ProductsContainer& catalogue) {
 
 ui::Node AddShelfShop(ui::Node parent, ProductsContainer& catalogue) {
   const auto screen = ui::Group(parent, "ShelfShop").Filling();
-  ui::FadeIn(ui::Dim(screen));
+  ui::Dimming(screen);
   const auto card = ui::PopIn(ui::Card(screen, "", 1260, theme::Shop));
   NameGroups(card, catalogue);
   AddDots(card);

@@ -11,13 +11,20 @@ void DarkBackground::OnEnable() {
   _backGroundImage = Owner().Child(0).Require<Image>();
   _backGroundImage->color = _color.WithAlpha(0);
   _backGroundImage->Owner().SetActive(true);
+  _disappearing = false;
   StartRoutine(FadeIn());
 }
 
 void DarkBackground::Disappear() {
   if (!Owner().IsActive()) return;
   StopAllRoutines();
+  _disappearing = true;
   StartRoutine(FadeOut());
+}
+
+void DarkBackground::Appear() {
+  if (_disappearing) Owner().SetActive(false);
+  Owner().SetActive(true);
 }
 
 Routine DarkBackground::FadeIn() {

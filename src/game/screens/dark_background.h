@@ -10,6 +10,8 @@ class DarkBackground : public Component {
  public:
   /// Fades out, then switches its object off.
   void Disappear();
+  /// Switches its object on, to fade in afresh even where a Disappear has not yet finished.
+  void Appear();
 
   float _maxAlpha = 0.7f;
   /// Alpha added or taken at each step.
@@ -22,6 +24,7 @@ class DarkBackground : public Component {
   Routine FadeOut();
 
   Handle<Image> _backGroundImage;
+  bool _disappearing = false;
 };
 
 }  // namespace dorvane

@@ -8,6 +8,7 @@
 #include "game/offers/hide_pop_up.h"
 #include "game/purchases/iap_manager.h"
 #include "game/purchases/purchase_processing_screen.h"
+#include "game/screens/dark_background.h"
 #include "game/screens/final_buttons.h"
 #include "game/screens/quillmar_screens_manager.h"
 #include "game/screens/screen_state.h"
@@ -130,6 +131,9 @@ void ShowVipSubPopUp::ShowScreen() {
 
   ToolsFinder& tools = ToolsFinder::Find();
   tools.GetScreensManager().HideStartScreen();
+  // A dimming round the panel switches itself off once a close has faded it, and comes back with each
+  // opening.
+  if (const auto dimming = firstOption->Parent()->Get<DarkBackground>()) dimming->Appear();
   firstOption->SetActive(true);
   // A second opening can come while the last close still plays; it must not finish that close.
   animator->Restart();
