@@ -1,3 +1,4 @@
+#include "content/theme.h"
 #include "engine/ui/slider.h"
 #include "game/hero/control.h"
 #include "game/levels/level_progress_slider_info.h"
@@ -117,14 +118,16 @@ TEST_F(LevelScreensTest, AHideIsNotLostToAnotherHideNorAShowToAHide) {
   EXPECT_TRUE(Player().CanTap("Button_Pause"));
 }
 
+/// Three pop-ups that open over the start screen, each with its way out.
+const std::pair<void (QuillmarScreensManager::*)(), const char*> PopUpsOverTheStart[]{
+    {&QuillmarScreensManager::ShowDailyMissionsScreen, "DailyMissions/Button_Close"},
+    {&QuillmarScreensManager::ShowSettingsScreen, "Settings/Card/Button_Close"},
+    {&QuillmarScreensManager::ShowVipSubscriptionScreen, "FirstOption/Card/Button_Close"}};
+
 TEST_F(LevelScreensTest, ATouchAsAPopUpOpensIsThePopUpsAndTheLevelWaitsForTheNext) {
   Prefs().SetInt("Level", 6);
   ReachStart();
-  const std::vector<std::pair<void (QuillmarScreensManager::*)(), const char*>> popUps{
-      {&QuillmarScreensManager::ShowDailyMissionsScreen, "DailyMissions/Button_Close"},
-      {&QuillmarScreensManager::ShowSettingsScreen, "Settings/Card/Button_Close"},
-      {&QuillmarScreensManager::ShowVipSubscriptionScreen, "FirstOption/Card/Button_Close"}};
-  for (const auto& [show, close] : popUps) {
+  for (const auto& [show, close] : PopUpsOverTheStart) {
     SCOPED_TRACE(close);
     TakeEvents();
     // In the same frame, before the pop-up has been drawn.
@@ -147,11 +150,7 @@ TEST_F(LevelScreensTest, APopUpsDimmingTakesATouchFromItsFirstFrameAndDarkensToI
   Prefs().SetInt("Level", 6);
   ReachStart();
   const Vec2 beside{4, Interface::ScreenSize().y * 0.3f};
-  const std::vector<std::pair<void (QuillmarScreensManager::*)(), const char*>> popUps{
-      {&QuillmarScreensManager::ShowDailyMissionsScreen, "DailyMissions/Button_Close"},
-      {&QuillmarScreensManager::ShowSettingsScreen, "Settings/Card/Button_Close"},
-      {&QuillmarScreensManager::ShowVipSubscriptionScreen, "FirstOption/Card/Button_Close"}};
-  for (const auto& [show, close] : popUps) {
+  for (const auto& [show, close] : PopUpsOverTheStart) {
     SCOPED_TRACE(close);
     (Manager().*show)();
     Player().RunFrames(1);
