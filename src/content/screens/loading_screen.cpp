@@ -47,7 +47,7 @@ void AddEmblem(ui::Node canvas) {
 }
 
 void AddTitlePicture(Object& canvas) {
-  Canvas::AddTo(canvas, LoadingOrder - 1);
+  ui::LayoutCanvas(canvas, LoadingOrder - 1);
   AddSky(canvas);
   AddEmblem(canvas);
   BindTexts<SimpleLocalizationUiComponent_loading_Canvas>(canvas);
@@ -82,7 +82,7 @@ FakeLoading& BuildLoadingScreen(Scene& scene) {
   AddTitlePicture(camera.AddChild("Canvas"));
 
   Object& canvas = scene.AddRoot("LoadingCanvas").SetTag("LoadingCanvas");
-  Canvas::AddTo(canvas, LoadingOrder);
+  ui::LayoutCanvas(canvas, LoadingOrder);
   FakeLoading& loading = AddBar(canvas);
   AddFirstLaunchNotice(canvas);
   BindTexts<SimpleLocalizationUiComponent_loading_LoadingCanvas>(canvas);

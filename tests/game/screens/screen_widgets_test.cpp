@@ -127,14 +127,18 @@ TEST_F(ScreenWidgetsTest, TheLoadingScreenComesOnlyAfterConsent) {
   EXPECT_FALSE(consent->IsActive());
 }
 
-TEST_F(ScreenWidgetsTest, ATabletCanvasMatchesTheHeight) {
+TEST_F(ScreenWidgetsTest, ATabletCanvasMatchesTheHeightEvenWhenItWasUpFirst) {
   Use<Device>().SetScreen({.width = 1251, .height = 1668, .dpi = 200});
-  root->Add<CanvasScaler>();
-  root->Add<CanvasScalerForIPad>();
-  const Canvas& canvas = Canvas::AddTo(root);
-  Wake();
-  EXPECT_EQ(canvas.PixelsPerUnit(), 1);
-  EXPECT_EQ(root.Size(), Vec2(1251, 1668));
+  for (const bool canvasFirst : {false, true}) {
+    Object& object = Object::CreateDormant("Canvas");
+    const Canvas& canvas = Canvas::AddTo(object);
+    if (canvasFirst) object.Wake();
+    object.Add<CanvasScaler>();
+    object.Add<CanvasScalerForIPad>();
+    if (!canvasFirst) object.Wake();
+    EXPECT_EQ(canvas.PixelsPerUnit(), 1) << canvasFirst;
+    EXPECT_EQ(object.Require<UiRect>().Size(), Vec2(1251, 1668)) << canvasFirst;
+  }
 }
 
 TEST_F(ScreenWidgetsTest, ThePlainLevelManagerHoldsALoadBackUntilAsked) {
