@@ -118,13 +118,17 @@ TEST_F(ScreenWidgetsTest, AScreenOnTheWrongLayerSaysSo) {
 }
 
 TEST_F(ScreenWidgetsTest, TheLoadingScreenComesOnlyAfterConsent) {
-  const auto consent = ui::Group(root, "GDPR").Off();
-  const auto loading = ui::Group(root, "LoadingScreen").Off();
-  root->Add<BaseGameWrapper>().SignGDPR(true);
-  root->Add<StartLoadingScreen>();
-  Wake();
-  EXPECT_TRUE(loading->IsActive());
-  EXPECT_FALSE(consent->IsActive());
+  for (const bool signedBefore : {false, true}) {
+    Object& canvas = Object::CreateDormant("Canvas");
+    const auto consent = ui::Group(canvas, "GDPR").Off();
+    const auto loading = ui::Group(canvas, "LoadingScreen").Off();
+    canvas.Add<BaseGameWrapper>().SignGDPR(signedBefore);
+    canvas.Add<StartLoadingScreen>();
+    canvas.Wake();
+    RunFrames(1);
+    EXPECT_EQ(loading->IsActive(), signedBefore);
+    EXPECT_EQ(consent->IsActive(), !signedBefore);
+  }
 }
 
 TEST_F(ScreenWidgetsTest, ATabletCanvasMatchesTheHeightEvenWhenItWasUpFirst) {
