@@ -1,5 +1,5 @@
 // Keeps the game at 60 frames a second on any display: a fast one waits, and a slow one runs several frames
-// for each that it draws.
+// for each that it draws. Drawing may be paced to a lower rate, at which each draw runs several frames too.
 #pragma once
 
 #include <algorithm>
@@ -11,29 +11,43 @@ namespace dorvane {
 class FramePacer {
  public:
   using Time = std::chrono::steady_clock::time_point;
-  static constexpr std::chrono::nanoseconds FrameLength{1'000'000'000 / 60};
-  /// Time lost beyond this, to a stall or a pause, is not made up.
+  static constexpr int FramesASecond = 60;
+  static constexpr std::chrono::nanoseconds FrameLength{1'000'000'000 / FramesASecond};
+  /// Time lost beyond this many draws' worth of frames, to a stall or a pause, is not made up.
   static constexpr int MostFramesAtOnce = 5;
 
-  explicit FramePacer(Time start) : _next(start) {}
+  explicit FramePacer(Time start) : _next(start), _nextDraw(start) {}
 
-  Time NextFrame() const { return _next; }
-
-  /// How many frames to run now.
-  int TakeDueFrames(Time now) {
-    if (now < _next) return 0;
-    const std::int64_t due = (now - _next) / FrameLength + 1;
-    _next += due * FrameLength;
-    _late <<= 1;
-    _late[0] = due > 1;
-    return static_cast<int>(std::min<std::int64_t>(due, MostFramesAtOnce));
+  /// Draws no oftener than frames come.
+  void SetDrawRate(int drawsPerSecond) {
+    const int rate = std::clamp(drawsPerSecond, 1, FramesASecond);
+    _drawLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / rate;
+    _framesPerDraw = (FramesASecond + rate - 1) / rate;
   }
 
-  /// Whether frames are skipped often, and not just for a scene load.
+  /// When to wake: a frame and a draw are both due.
+  Time NextFrame() const { return std::max(_next, _nextDraw); }
+
+  /// How many frames to run now, before a draw; none while the next draw is not due.
+  int TakeDueFrames(Time now) {
+    if (now < NextFrame()) return 0;
+    const std::int64_t due = (now - _next) / FrameLength + 1;
+    _next += due * FrameLength;
+    _nextDraw += ((now - _nextDraw) / _drawLength + 1) * _drawLength;
+    _late <<= 1;
+    _late[0] = due > _framesPerDraw;
+    return static_cast<int>(std::min<std::int64_t>(due, MostFramesAtOnce * _framesPerDraw));
+  }
+
+  /// Whether frames are skipped often, beyond those that the draw rate leaves out, and not just for a scene
+  /// load.
   bool IsStruggling() const { return _late.count() > _late.size() / 10; }
 
  private:
   Time _next;
+  Time _nextDraw;
+  std::chrono::nanoseconds _drawLength = FrameLength;
+  int _framesPerDraw = 1;
   /// For each of the last draws, whether it had to skip a frame.
   std::bitset<120> _late;
 };

@@ -36,6 +36,7 @@ int Play(const Options& options) {
   const Device& device = Use<Device>();
   FramePacer pacer(WallClock::now());
   while (!device.IsQuitting()) {
+    pacer.SetDrawRate(device.TargetFrameRate());
     std::this_thread::sleep_until(pacer.NextFrame());
     window.DeliverEvents();
     if (device.IsPaused()) {

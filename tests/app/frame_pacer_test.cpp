@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace dorvane {
 namespace {
 
@@ -16,6 +18,24 @@ TEST(FramePacer, RunsSixtyFramesASecondOnAnyDisplay) {
     }
     EXPECT_NEAR(frames, 600, 1) << hertz;
     EXPECT_EQ(pacer.IsStruggling(), hertz < 60) << hertz;
+  }
+}
+
+TEST(FramePacer, DrawsAtALowerRateWithoutSlowingTheGame) {
+  for (const auto& [rate, hertz, draws] :
+       {std::tuple{30, 60, 300}, {30, 144, 300}, {20, 60, 200}, {45, 144, 450}, {120, 144, 600}}) {
+    FramePacer pacer({});
+    pacer.SetDrawRate(rate);
+    int frames = 0, drawn = 0;
+    for (int refresh = 0; refresh <= 10 * hertz; ++refresh) {
+      const FramePacer::Time now(refresh * 1'000'000'000ns / hertz);
+      if (now < pacer.NextFrame()) continue;
+      frames += pacer.TakeDueFrames(now);
+      ++drawn;
+    }
+    EXPECT_NEAR(frames, 600, 1) << rate << " on " << hertz;
+    EXPECT_NEAR(drawn, draws, 0.02 * draws) << rate << " on " << hertz;
+    EXPECT_FALSE(pacer.IsStruggling()) << rate << " on " << hertz;
   }
 }
 

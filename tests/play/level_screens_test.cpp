@@ -393,11 +393,13 @@ TEST_P(ScreenFitTest, SoItIsInTheShopsTheOffersAndTheBooths) {
 }
 
 constexpr glm::ivec2 Window{1600, 900};
+/// Large enough to count as a tablet, as the window above does too.
+constexpr glm::ivec2 Tablet{1536, 2048};
 constexpr std::pair<const char*, glm::ivec2> Sizes[] = {
     {"9x21", {540, 1260}}, {"9x16", {540, 960}}, {"3x4", {720, 960}}};
 
 std::vector<Setting> AllSettings() {
-  std::vector<Setting> settings{{"en", Window}};
+  std::vector<Setting> settings{{"en", Window}, {"en", Tablet}};
   for (const char* language : {"en", "ru", "es", "de", "fr", "it", "pt", "zh", "ja", "ko", "th"}) {
     for (const auto& [name, size] : Sizes) settings.push_back({language, size});
   }
@@ -407,7 +409,8 @@ std::vector<Setting> AllSettings() {
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenFitTest, testing::ValuesIn(AllSettings()), [](const auto& info) {
   const Setting& setting = info.param;
   const auto size = std::ranges::find(Sizes, setting.size, [](const auto& entry) { return entry.second; });
-  return fmt::format("{}_{}", setting.language, size == std::end(Sizes) ? "window" : size->first);
+  if (size != std::end(Sizes)) return fmt::format("{}_{}", setting.language, size->first);
+  return fmt::format("{}_{}", setting.language, setting.size == Tablet ? "tablet" : "window");
 });
 
 }  // namespace

@@ -45,6 +45,12 @@ TEST_F(LaunchTest, WithNoSettingsAndNoNetworkTheLevelFollowsTheBarAtOnce) {
   EXPECT_TRUE(Use<Scenes>().Find("ScreenScene"));
 }
 
+TEST_F(LaunchTest, TheFirstFrameAsksForSixtyDrawsASecond) {
+  Use<Device>().SetTargetFrameRate(24);
+  Wait(0.1);
+  EXPECT_EQ(Use<Device>().TargetFrameRate(), 60);
+}
+
 TEST_F(LaunchTest, TheLevelIsHeardUnlessSoundIsOff) {
   options.audio = AudioMode::Loopback;
   for (const bool soundOn : {true, false}) {

@@ -109,7 +109,7 @@ void AddSlidingHandle(ui::Node canvas, Object& praise) {
 
 void AddAimWidgets(Scene& scene) {
   Object& canvas = scene.AddRoot(CanvasName);
-  Canvas::AddTo(canvas, CanvasOrder);
+  ui::LayoutCanvas(canvas, CanvasOrder);
   const auto praise = PraiseWords(canvas);
   AddArrowPanel(canvas, praise);
   AddSlidingHandle(canvas, praise);

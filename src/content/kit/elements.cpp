@@ -2,6 +2,7 @@
 
 #include "engine/ui/slider.h"
 #include "game/localization/localized_text.h"
+#include "game/screens/canvas_scaler_for_ipad.h"
 
 namespace dorvane::ui {
 namespace {
@@ -85,6 +86,18 @@ Node Card(Node parent, const Caption& title, float height, Color color) {
   Panel(card, "Paper", theme::Paper, {}, theme::CardRadius).Inset(0, 0, 0, theme::Lip * 1.5f);
   Ribbon(card, "Ribbon", title, color, {theme::CardWidth - 300, 150}).At(anchor::Top, {0, -10});
   return card;
+}
+
+Canvas& LayoutCanvas(Object& object, int order) {
+  Canvas& canvas = Canvas::AddTo(object, order);
+  object.Add<CanvasScaler>();
+  object.Add<CanvasScalerForIPad>();
+  return canvas;
+}
+
+Node KeepsFullHeight(Node screen) {
+  screen->Add<KeepsLayoutHeight>().bottomBand = theme::BannerHeight;
+  return screen;
 }
 
 Node Dim(Node parent, Color color) {

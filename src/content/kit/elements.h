@@ -3,11 +3,19 @@
 
 #include "content/kit/node.h"
 #include "content/theme.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/localization/localization.h"
 
 namespace dorvane::ui {
+
+/// Makes the object a canvas for a layout of the reference size, drawn in that order. A tablet shows it at
+/// the tablets' size.
+Canvas& LayoutCanvas(Object& object, int order = 0);
+/// For a screen that needs the whole reference height: on a tablet's shorter canvas it shrinks, and what it
+/// has above the banner stays there.
+Node KeepsFullHeight(Node screen);
 
 /// What a text says: a key of the text tables, such as `&ILocalizedUI::Pause`, or the words themselves.
 struct Caption {

@@ -109,7 +109,7 @@ void AddColourButtons(ui::Node card, DevLevelControl& levels, float top) {
 }
 
 ui::Node AddDevelopmentPanel(ui::Node canvas, ui::Node admin, Object& fpsOverlay) {
-  const auto root = Hidden(ui::Group(canvas, "DevelopmentPanel").Filling());
+  const auto root = ui::KeepsFullHeight(Hidden(ui::Group(canvas, "DevelopmentPanel").Filling()));
   auto& panel = root->Add<DevelopmentPanel>();
   auto& levels = root->Add<DevLevelControl>();
   ui::Dim(root);
@@ -254,7 +254,7 @@ ui::Node AddWarningWindow(ui::Node root) {
 }
 
 ui::Node AddAdminPanel(ui::Node canvas) {
-  const auto root = Hidden(ui::Group(canvas, "AdminPanel").Filling());
+  const auto root = ui::KeepsFullHeight(Hidden(ui::Group(canvas, "AdminPanel").Filling()));
   ui::Dim(root);
   const auto card = Sheet(root, "Admin panel", 1560).At({0, -20});
   auto& panel = root->Add<AdminPanelForConfigSettings>();
@@ -307,7 +307,7 @@ ui::Node AddAdminPanel(ui::Node canvas) {
 
 void AddDeveloperTools(Scene& scene) {
   Object& canvas = scene.AddRoot("DevelopmentCanvas");
-  Canvas::AddTo(canvas, DevCanvasOrder);
+  ui::LayoutCanvas(canvas, DevCanvasOrder);
   const ui::Node root = ui::Group(canvas, "DevTools").Filling();
   Object& fpsOverlay = AddFpsOverlay(root);
   const ui::Node admin = AddAdminPanel(root);

@@ -8,6 +8,7 @@
 #include "game/config/firebase_remote_config.h"
 #include "game/config/remote_config_factory.h"
 #include "game/cutting/cube_pool.h"
+#include "game/fps/fps_settings.h"
 #include "game/levels/custom_level_loader.h"
 #include "game/progress/base_game_wrapper.h"
 #include "game/sound/haptic_eligibility.h"
@@ -40,6 +41,7 @@ SingletonInitializer& AddServices(Object& services) {
   services.Add<DontDestroyOnLoad>();
   services.Add<AudioListenerController>();
   services.Add<QualityHandler>();
+  services.Add<FPSSettings>();
   auto& startUp = services.Add<SingletonInitializer>();
 
   AddOutsideServices(services, startUp);

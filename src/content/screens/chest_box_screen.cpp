@@ -102,7 +102,7 @@ void BuildChestBox(ui::Node screen, ChestBoxScreenBase& logic) {
 }
 
 ChestBoxScreen& AddChestBoxScreen(const Screens& screens) {
-  const auto screen = ui::Screen(screens.root, QuillmarScreensName::ChestBox);
+  const auto screen = ui::KeepsFullHeight(ui::Screen(screens.root, QuillmarScreensName::ChestBox));
   auto& logic = screen->Add<ChestBoxScreen>();
   BuildChestBox(screen, logic);
   logic.title = screen.Part("Title").As<Label>();

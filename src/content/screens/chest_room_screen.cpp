@@ -123,7 +123,7 @@ void SetPrizes(ChestRoom& room) {
 }  // namespace
 
 void AddChestRoomScreen(const Screens& screens) {
-  const auto screen = ui::Screen(screens.root, QuillmarScreensName::ChestRoom);
+  const auto screen = ui::KeepsFullHeight(ui::Screen(screens.root, QuillmarScreensName::ChestRoom));
   auto& room = screen->Add<ChestRoom>();
   AddSounds(screen);
   SetPrizes(room);

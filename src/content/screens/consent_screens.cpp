@@ -44,7 +44,7 @@ ui::Node AddPrivacyNotice(ui::Node parent) {
 
 GdprUiMonoBehaviour& BuildConsentPopUp(Scene& scene) {
   Object& canvas = scene.AddRoot("ConsentPopUp").SetActive(false);
-  Canvas::AddTo(canvas);
+  ui::LayoutCanvas(canvas);
   const ui::Node panel = ui::Group(canvas, "Panel").Filling().Off();
   ui::Dimming(panel);
   const ui::Node card = ui::PopIn(ui::Card(panel, &ILocalizedUI::DataProtection, 1400).At({0, -20}));

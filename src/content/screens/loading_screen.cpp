@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "game/consent/privacy_notice.h"
 #include "game/localization/scene_text_binding.h"
+#include "game/screens/start_loading_screen.h"
 
 namespace dorvane::content {
 namespace {
@@ -47,7 +48,7 @@ void AddEmblem(ui::Node canvas) {
 }
 
 void AddTitlePicture(Object& canvas) {
-  Canvas::AddTo(canvas, LoadingOrder - 1);
+  ui::LayoutCanvas(canvas, LoadingOrder - 1);
   AddSky(canvas);
   AddEmblem(canvas);
   BindTexts<SimpleLocalizationUiComponent_loading_Canvas>(canvas);
@@ -56,7 +57,7 @@ void AddTitlePicture(Object& canvas) {
 }
 
 FakeLoading& AddBar(ui::Node canvas) {
-  const ui::Node preset = ui::Group(canvas, "LoadingPreset").Filling();
+  const ui::Node preset = ui::Group(canvas, QuillmarScreensName::Loading).Filling();
   auto& loading = canvas->Add<FakeLoading>();
   loading.loadingTime = BarSeconds;
   loading.progressText =
@@ -67,9 +68,11 @@ FakeLoading& AddBar(ui::Node canvas) {
   return loading;
 }
 
+/// Until consent is given the notice shows in place of the bar, which follows once it is pressed.
 void AddFirstLaunchNotice(Object& canvas) {
+  canvas.Add<StartLoadingScreen>();
   auto& firstLaunch = canvas.Add<FirstLaunchGDPR>();
-  firstLaunch.loadingPreset = canvas.Child("LoadingPreset").SetActive(false);
+  firstLaunch.loadingPreset = canvas.Child(QuillmarScreensName::Loading).SetActive(false);
   firstLaunch.gdprScreen = AddPrivacyNotice(canvas);
   firstLaunch.gdprScreen->Add<GDPRScreen>().playButtonEvent.Bind(firstLaunch, &FirstLaunchGDPR::CloseNotice);
 }
@@ -82,7 +85,7 @@ FakeLoading& BuildLoadingScreen(Scene& scene) {
   AddTitlePicture(camera.AddChild("Canvas"));
 
   Object& canvas = scene.AddRoot("LoadingCanvas").SetTag("LoadingCanvas");
-  Canvas::AddTo(canvas, LoadingOrder);
+  ui::LayoutCanvas(canvas, LoadingOrder);
   FakeLoading& loading = AddBar(canvas);
   AddFirstLaunchNotice(canvas);
   BindTexts<SimpleLocalizationUiComponent_loading_LoadingCanvas>(canvas);

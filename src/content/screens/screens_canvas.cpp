@@ -67,7 +67,7 @@ void AddPrivacyScreen(const Screens& screens, QuillmarScreensManager& manager) {
 
 QuillmarScreensManager& BuildScreensCanvas(Scene& scene, Object& gameWrapper, Object& levelLoader) {
   Object& canvas = scene.AddRoot("CanvasQuillmar");
-  Canvas::AddTo(canvas);
+  ui::LayoutCanvas(canvas);
   AddPauseMode(canvas);
 
   const auto root = ui::Group(canvas, ToolsNames::QuillmarScreensName).Filling();

@@ -112,7 +112,7 @@ StateMachine ComingAndGoing() {
 }  // namespace
 
 void AddVipLevelScreen(const Screens& screens) {
-  const auto screen = ui::Screen(screens.root, QuillmarScreensName::VipLevel);
+  const auto screen = ui::KeepsFullHeight(ui::Screen(screens.root, QuillmarScreensName::VipLevel));
   screen->Add<VipScreenOptionState>();
 
   const std::pair<Color, void (*)(ui::Node)> designs[] = {{theme::Dimming, CardDesign},

@@ -189,7 +189,8 @@ StateMachine ComingAndGoing() {
 
 ShowVipSubPopUp& AddVipSubscriptionScreen(const Screens& screens) {
   // The manager does not list it: it stays on, and opens and closes its own panel.
-  const auto popUp = ui::Group(screens.root, QuillmarScreensName::VipSubscription).Filling();
+  const auto popUp =
+      ui::KeepsFullHeight(ui::Group(screens.root, QuillmarScreensName::VipSubscription).Filling());
   popUp->Add<RewardForVipSubscribeMono>();
   auto& logic = popUp->Add<ShowVipSubPopUp>();
 

@@ -3,6 +3,7 @@
 // calendar runs on simulated time and which sees nothing of the real environment.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -72,6 +73,11 @@ class Device {
   /// Follows `pauseChanged` on a pause, and `quitting`: the last chance to get saves onto the disk.
   Event<> suspending;
 
+  /// How many frames a second the host is asked to draw; at least 1. The game's frames stay 1/60 s long, so
+  /// at a lower rate each draw shows the last of several, and a higher one draws no oftener than they come.
+  int TargetFrameRate() const { return _targetFrameRate; }
+  void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = std::max(framesPerSecond, 1); }
+
   /// Asks the host to end the launch.
   void Quit();
   bool IsQuitting() const { return _quitting; }
@@ -91,6 +97,7 @@ class Device {
   std::chrono::milliseconds _calendarShift{0};
   std::map<std::string, std::string> _variables;
   std::vector<std::string> _openedUrls;
+  int _targetFrameRate = 60;
   bool _online = true;
   bool _paused = false;
   bool _quitting = false;

@@ -42,6 +42,17 @@ void Canvas::OnEnable() {
   Fit();
 }
 
+void KeepsLayoutHeight::Fit() {
+  UiRect& rect = Owner().Require<UiRect>();
+  const Vec2 room = rect.Size() - rect.ExtraSize();
+  const float above = room.y / 2 - bottomBand;
+  const float scale = above > 0 ? std::min(above / (height / 2 - bottomBand), 1.f) : 1.f;
+  const Vec2 extra = room / scale - room;
+  if (Owner().LocalScale() == Vec3{scale} && Distance(rect.ExtraSize(), extra) < 0.01f) return;
+  rect.SetExtraSize(extra);
+  Owner().SetLocalScale(scale);
+}
+
 void Canvas::OnDisable() { Use<Interface>().Remove(*this); }
 
 }  // namespace engine

@@ -21,6 +21,21 @@ class CanvasScaler : public Component {
   std::optional<float> matchHeight;
 };
 
+/// Lays its object out no shorter than `height`: in a shorter parent it grows, in the parent's shape, and
+/// shrinks to fit. So a layout that needs the reference height keeps it on a canvas scaled to less.
+class KeepsLayoutHeight : public Component {
+ public:
+  float height = ReferenceCanvasSize.y;
+  /// A strip along the parent's bottom, such as a banner's, that keeps its size in the parent's units: what
+  /// lies above it at the full height stays above it.
+  float bottomBand = 0;
+
+ private:
+  void OnEnable() override { Fit(); }
+  void OnLateFrame() override { Fit(); }
+  void Fit();
+};
+
 class Canvas : public Component {
  public:
   /// Makes the object a canvas, ready to be filled. Higher orders are drawn later and touched first.

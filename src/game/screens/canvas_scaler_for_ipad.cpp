@@ -12,6 +12,8 @@ void CanvasScalerForIPad::OnCreate() {
   if (!scaler) UtilsDorvane::LogAndCrash("CanvasScaler does not exists on this Canvas.");
   scaler->referenceSize = Vec2(X, Y);
   scaler->matchHeight = 1;
+  // A canvas that is already up follows at once, and not only when the screen next changes.
+  if (const Handle<Canvas> canvas = Owner().Get<Canvas>()) canvas->Fit();
 }
 
 }  // namespace dorvane

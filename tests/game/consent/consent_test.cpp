@@ -58,7 +58,7 @@ TEST_F(ConsentTest, TheNoticeStaysUntilPressedAndNeverComesAgain) {
   TapTheLink();
   EXPECT_THAT(Use<Device>().OpenedUrls(), ElementsAre(Settings().privacyUrl));
   PassTheNotice();
-  EXPECT_TRUE(IsShown("LoadingPreset/Text"));
+  EXPECT_TRUE(IsShown("LoadingScreen/Text"));
   EXPECT_THAT(TakeEvents(), ElementsAre("First Launch", "Consent Window Shown", "Consent More Information",
                                         "Consent Received"));
 

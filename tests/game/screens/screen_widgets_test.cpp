@@ -118,23 +118,31 @@ TEST_F(ScreenWidgetsTest, AScreenOnTheWrongLayerSaysSo) {
 }
 
 TEST_F(ScreenWidgetsTest, TheLoadingScreenComesOnlyAfterConsent) {
-  const auto consent = ui::Group(root, "GDPR").Off();
-  const auto loading = ui::Group(root, "LoadingScreen").Off();
-  root->Add<BaseGameWrapper>().SignGDPR(true);
-  root->Add<StartLoadingScreen>();
-  Wake();
-  EXPECT_TRUE(loading->IsActive());
-  EXPECT_FALSE(consent->IsActive());
+  for (const bool signedBefore : {false, true}) {
+    Object& canvas = Object::CreateDormant("Canvas");
+    const auto consent = ui::Group(canvas, "GDPR").Off();
+    const auto loading = ui::Group(canvas, "LoadingScreen").Off();
+    canvas.Add<BaseGameWrapper>().SignGDPR(signedBefore);
+    canvas.Add<StartLoadingScreen>();
+    canvas.Wake();
+    RunFrames(1);
+    EXPECT_EQ(loading->IsActive(), signedBefore);
+    EXPECT_EQ(consent->IsActive(), !signedBefore);
+  }
 }
 
-TEST_F(ScreenWidgetsTest, ATabletCanvasMatchesTheHeight) {
+TEST_F(ScreenWidgetsTest, ATabletCanvasMatchesTheHeightEvenWhenItWasUpFirst) {
   Use<Device>().SetScreen({.width = 1251, .height = 1668, .dpi = 200});
-  root->Add<CanvasScaler>();
-  root->Add<CanvasScalerForIPad>();
-  const Canvas& canvas = Canvas::AddTo(root);
-  Wake();
-  EXPECT_EQ(canvas.PixelsPerUnit(), 1);
-  EXPECT_EQ(root.Size(), Vec2(1251, 1668));
+  for (const bool canvasFirst : {false, true}) {
+    Object& object = Object::CreateDormant("Canvas");
+    const Canvas& canvas = Canvas::AddTo(object);
+    if (canvasFirst) object.Wake();
+    object.Add<CanvasScaler>();
+    object.Add<CanvasScalerForIPad>();
+    if (!canvasFirst) object.Wake();
+    EXPECT_EQ(canvas.PixelsPerUnit(), 1) << canvasFirst;
+    EXPECT_EQ(object.Require<UiRect>().Size(), Vec2(1251, 1668)) << canvasFirst;
+  }
 }
 
 TEST_F(ScreenWidgetsTest, ThePlainLevelManagerHoldsALoadBackUntilAsked) {
