@@ -87,7 +87,8 @@ class BareWorld {
 
 }  // namespace
 
-void MeasureFlyingCubes() {
+/// One throw through the slabs: the time of a step of ours and of the bare world's, with the same bodies.
+std::pair<double, double> TimeFlyingCubes() {
   constexpr int Slabs = 4, Frames = 60, Steps = 50;
   Launch launch(1);
   UseSlabs(Slabs, 0);
@@ -103,11 +104,25 @@ void MeasureFlyingCubes() {
   const double ourStep = ours.Milliseconds() / Steps;
   const Stopwatch theirs;
   for (int step = 0; step < Steps; ++step) bare.Step();
-  const double bareStep = theirs.Milliseconds() / Steps;
+  return {ourStep, theirs.Milliseconds() / Steps};
+}
 
-  Report("Logic and physics with 1,000 cubes in flight, a step", ourStep, "ms");
-  Report("A bare Bullet world with the same bodies, a step", bareStep, "ms");
-  Report("  ours to bare", ourStep / bareStep, "times", "at most 1.5");
+void MeasureFlyingCubes() {
+  // A throw lasts a tenth of a second, so one alone is at the mercy of whatever else the machine does.
+  constexpr int Throws = 7;
+  std::vector<double> ours, bare, ratios;
+  for (int repeat = 0; repeat < Throws; ++repeat) {
+    const auto [ourStep, bareStep] = TimeFlyingCubes();
+    ours.push_back(ourStep);
+    bare.push_back(bareStep);
+    ratios.push_back(ourStep / bareStep);
+  }
+  Report(fmt::format("Logic and physics, 1,000 cubes in flight: median of {}", Throws), Percentile(ours, 0.5),
+         "ms");
+  Report(fmt::format("A bare Bullet world with the same bodies: median of {}", Throws), Percentile(bare, 0.5),
+         "ms");
+  Report("  ours to bare, median", Percentile(ratios, 0.5), "times", "at most 1.5");
+  Report(fmt::format("  ours to bare, highest of {}", Throws), Percentile(ratios, 1), "times");
 }
 
 void MeasureCutCost() {
