@@ -45,6 +45,8 @@ void LoopEnable::ChangeLoop(int num) {
 }
 
 void LoopEnable::Request(const std::function<void(BackGroundSound&)>& request) {
+  // The screens that pause the music ask for it back as the level is put away, when there is none to play.
+  if (!Owner().IsActive()) return;
   After(EndOfFrame(), [this, request] {
     if (!_backGroundSound) {
       if (const auto host = FindObject(BackGroundSoundName)) _backGroundSound = host->Get<BackGroundSound>();
