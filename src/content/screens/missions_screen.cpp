@@ -127,7 +127,7 @@ DailyMissionsRewardPopupMono& RewardPopUp(ui::Node screen) {
 }  // namespace
 
 void AddMissionsScreen(const Screens& screens) {
-  const auto screen = ui::Screen(screens.root, QuillmarScreensName::DailyMissions);
+  const auto screen = ui::KeepsFullHeight(ui::Screen(screens.root, QuillmarScreensName::DailyMissions));
   const auto dim = ui::Dimming(screen);
   const auto close = ui::CornerButton(screen, "Button_Close", "close", theme::Stop);
   close.As<Button>().clicked.Bind(screens.root.As<QuillmarScreensManager>(),
