@@ -7,7 +7,8 @@ namespace dorvane {
 namespace {
 
 TEST(BuildKind, OnlyTheReleaseIsNotADebugBuild) {
-  EXPECT_EQ(engine::IsDebugBuild, std::string_view(DORVANE_PRESET) != "release") << "preset " << DORVANE_PRESET;
+  EXPECT_EQ(engine::IsDebugBuild, std::string_view(DORVANE_PRESET) != "release")
+      << "preset " << DORVANE_PRESET;
 }
 
 }  // namespace
