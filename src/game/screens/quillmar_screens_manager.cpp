@@ -71,7 +71,21 @@ Handle<Object> QuillmarScreensManager::Register(std::string_view name) {
 
 void QuillmarScreensManager::ShowStartScreen() {
   ShowAlone(_startScreen);
+  if (BringBackCovered()) return;
   OnStartScreenShown.Raise(_onlyStartScreenActive);
+}
+
+void QuillmarScreensManager::CloseDailyMissionsScreen() {
+  HideDailyMissionsScreen();
+  ShowStartScreen();
+}
+
+bool QuillmarScreensManager::BringBackCovered() {
+  if (_covered.empty()) return false;
+  const Handle<Object> screen = _covered.back();
+  _covered.pop_back();
+  screen == _vipLevelScreen ? ShowVipLevelScreen(_vipLevelOption) : ShowAlone(screen);
+  return true;
 }
 
 void QuillmarScreensManager::ShowChestRoom() {
@@ -83,6 +97,7 @@ void QuillmarScreensManager::ShowVipLevelScreen(int optionScreenIndex) {
   auto& options = _vipLevelScreen->Require<VipScreenOptionState>();
   if (!options.HasOption(optionScreenIndex))
     return LogWarning("The VIP level screen has no option {}", optionScreenIndex);
+  _vipLevelOption = optionScreenIndex;
   Show(_vipLevelScreen);
   options.ChangeScreenOption(optionScreenIndex);
   HideAllScreens(true, _vipLevelScreen);
@@ -130,8 +145,13 @@ void QuillmarScreensManager::ShowAlone(const Handle<Object>& screen) {
 }
 
 void QuillmarScreensManager::HideAllScreens(bool active, const Handle<Object>& screen) {
+  std::erase(_covered, screen);
   for (const Handle<Object>& registered : _screenObjects) {
     if (!registered || (registered == screen) == active) continue;
+    const bool isUp = registered->IsActive() && !IsGoing(*registered);
+    if (active && isUp && WaitsForAnAnswer(registered) &&
+        std::ranges::find(_covered, registered) == _covered.end())
+      _covered.push_back(registered);
     RoutineHandle& hide = _pendingHides[registered->Name()];
     hide.Stop();
     hide = StartRoutine(HideScreen(registered));
@@ -151,6 +171,10 @@ Routine QuillmarScreensManager::HideScreen(Handle<Object> screen) {
 bool QuillmarScreensManager::IsGoing(const Object& screen) const {
   const auto hide = _pendingHides.find(screen.Name());
   return hide != _pendingHides.end() && hide->second;
+}
+
+bool QuillmarScreensManager::WaitsForAnAnswer(const Handle<Object>& screen) const {
+  return screen == _vipLevelScreen || screen == _dailyMissions;
 }
 
 bool QuillmarScreensManager::StartScreenStandsAlone() const {
