@@ -11,6 +11,7 @@
 #include "game/screens/ui_base_class.h"
 #include "game/screens/vip_level_screen.h"
 #include "game/startup/tools_finder.h"
+#include "game/startup/utils_dorvane.h"
 #include "game/subscription/show_vip_sub_pop_up.h"
 
 namespace dorvane {
@@ -37,7 +38,6 @@ void QuillmarScreensManager::OnEnable() {
 
 void QuillmarScreensManager::Initialize() {
   namespace names = QuillmarScreensName;
-  _adsManager = ToolsFinder::Find().GetAdsManager();
   _reusableUI = Owner().FindChild(names::ReusableUI);
   _startScreen = Register(names::Start);
   _settingsScreen = Register(names::Settings);
@@ -56,6 +56,7 @@ void QuillmarScreensManager::Initialize() {
   _bladeStorage = Register(names::BladeStorage);
   _vipSubscriptionScreen = Owner().Child(names::VipSubscription).Require<ShowVipSubPopUp>();
   _progressBar = FindComponent<ProgressBar>();
+  _adsManager = ToolsFinder::Find().GetAdsManager();
 
   _iFinalScreen = _finalScreen->Get<IFinalScreen>();
   _iFinalScreen->SetStarsResult(0);
@@ -64,8 +65,11 @@ void QuillmarScreensManager::Initialize() {
 }
 
 Handle<Object> QuillmarScreensManager::Register(std::string_view name) {
+  // Here, where its name is known, and not at its first showing or in the start screen's test.
   Handle<Object> screen = Owner().FindChild(name);
-  if (screen) _screenObjects.push_back(screen);
+  if (!screen)
+    UtilsDorvane::LogAndCrash(fmt::format("There is no screen \"{}\" below \"{}\".", name, Owner().Name()));
+  _screenObjects.push_back(screen);
   return screen;
 }
 

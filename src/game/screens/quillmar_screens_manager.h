@@ -1,7 +1,7 @@
 // Shows and hides the screens, which are its object's children. A full screen hides all the others; an
 // overlay is only switched on. Hiding switches a screen's children off at once (with their animation, and
 // sparing a main preset) and the screen itself 0.3 s later, so every screen needs a preset that brings its
-// children back.
+// children back. A screen that is missing stops the game as the manager starts, naming it.
 #pragma once
 
 #include <string_view>
