@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bitset>
 #include <chrono>
+#include <optional>
 
 namespace dorvane {
 
@@ -31,6 +32,8 @@ class FramePacer {
   /// How many frames to run now, before a draw; none while the next draw is not due.
   int TakeDueFrames(Time now) {
     if (now < NextFrame()) return 0;
+    if (_lastDraw) _shownInterval = now - *_lastDraw;
+    _lastDraw = now;
     const std::int64_t due = (now - _next) / FrameLength + 1;
     _next += due * FrameLength;
     _nextDraw += ((now - _nextDraw) / _drawLength + 1) * _drawLength;
@@ -43,11 +46,17 @@ class FramePacer {
   /// load.
   bool IsStruggling() const { return _late.count() > _late.size() / 10; }
 
+  /// The time between the last two draws, that is between the frames that the player saw, however many game
+  /// frames each stood for. None before the second.
+  std::optional<std::chrono::nanoseconds> ShownInterval() const { return _shownInterval; }
+
  private:
   Time _next;
   Time _nextDraw;
   std::chrono::nanoseconds _drawLength = FrameLength;
   int _framesPerDraw = 1;
+  std::optional<Time> _lastDraw;
+  std::optional<std::chrono::nanoseconds> _shownInterval;
   /// For each of the last draws, whether it had to skip a frame.
   std::bitset<120> _late;
 };

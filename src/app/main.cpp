@@ -43,8 +43,11 @@ int Play(const Options& options) {
       pacer = FramePacer(WallClock::now() + PausedNap);
       continue;
     }
-    for (int due = pacer.TakeDueFrames(WallClock::now()); due > 0 && !device.IsQuitting(); --due)
-      game.RunFrame();
+    int due = pacer.TakeDueFrames(WallClock::now());
+    if (const auto shown = pacer.ShownInterval()) {
+      Use<Device>().SetShownFrameInterval(std::chrono::duration<float>(*shown).count());
+    }
+    for (; due > 0 && !device.IsQuitting(); --due) game.RunFrame();
     // Smooth edges double a software renderer's work, and smooth motion matters more.
     if (pacer.IsStruggling()) renderer.smoothEdges = false;
     renderer.Draw(game.Compose());

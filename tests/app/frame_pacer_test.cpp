@@ -39,6 +39,16 @@ TEST(FramePacer, DrawsAtALowerRateWithoutSlowingTheGame) {
   }
 }
 
+TEST(FramePacer, TellsHowFarApartTheDrawsWere) {
+  FramePacer pacer({});
+  pacer.TakeDueFrames(FramePacer::Time(0ms));
+  EXPECT_EQ(pacer.ShownInterval(), std::nullopt);
+  pacer.TakeDueFrames(FramePacer::Time(120ms));
+  EXPECT_EQ(pacer.ShownInterval(), 120ms);
+  EXPECT_EQ(pacer.TakeDueFrames(FramePacer::Time(121ms)), 0) << "no draw is due";
+  EXPECT_EQ(pacer.ShownInterval(), 120ms);
+}
+
 TEST(FramePacer, DoesNotRaceAfterAStall) {
   FramePacer pacer({});
   EXPECT_EQ(pacer.TakeDueFrames(FramePacer::Time(1h)), FramePacer::MostFramesAtOnce);

@@ -13,12 +13,20 @@ using LevelLibraryTest = EngineTest;
 
 TEST_F(LevelLibraryTest, RefusesFaultyDataNamingTheFileAndEntry) {
   const std::string segment = "GameObstacles/Figure-heart.json";
+  const std::string crystal = "GameObstacles/Crystal-Rush-gem.json";
+  const std::string sixLevels = "1\t0\theart\n2\t0\tcat\n3\t0\tduck\n4\t0\tstar\n5\t0\tfish\n6\t0\tcone\n";
   const struct {
     std::string file, text, message;
   } cases[] = {
       {"levels.tsv", "1\t0\theart\n2\t0\theart\tnowhere\n",
        "levels.tsv: level 2: no segment has the id \"nowhere\""},
       {"levels.tsv", "1\t0\n", "levels.tsv: level 1: it has no segments"},
+      {"levels.tsv", "1\t-1\theart\n", "levels.tsv: level 1: there is no world -1"},
+      {"levels.tsv", "1\t0\theart\n2\t6\theart\n", "levels.tsv: level 2: there is no world 6"},
+      {"levels.tsv", "1\tsnow\theart\n", "levels.tsv: level 1: "},
+      {"levels.tsv", sixLevels + "7\t0\tgem*\tbig\n", "levels.tsv: level 7: a crystal level holds no key"},
+      {crystal, R"({"length": 52, "keys": [[20, 5]]})",
+       crystal + ": a segment for crystal levels holds no keys"},
       {"figures/heart.txt", "###\n##\n", "figures/heart.txt: line 2: the rows differ in length"},
       {"figures/heart.txt", "#Q#\n", "figures/heart.txt: line 1: 'Q' has no colours"},
       {"figures/heart.txt", "...\n", "figures/heart.txt: the picture has no cubes"},

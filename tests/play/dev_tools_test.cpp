@@ -181,14 +181,20 @@ TEST_F(DevToolsTest, TheSpeedTheBannerTheScreensAndTheHeroAnswerTheirButtons) {
   EXPECT_TRUE(RequireObject("CanvasQuillmar").Child("QuillmarScreens").IsActiveSelf());
 
   Tap("DevelopmentPanel/Card/Button_Close");
-  const float start = HeroPlace().x;
+  // A continue puts the hero back where he began his last swing, again and again; each undo goes a swing
+  // further back.
+  const Vec3 start = HeroPlace();
   SwingAndLand(30);
+  const Vec3 second = HeroPlace();
   SwingAndLand(30);
-  ASSERT_GT(HeroPlace().x, start + 40);
-  OpenPanel();
-  Tap("Button_DevBack");
-  Wait(1);
-  EXPECT_LT(HeroPlace().x, start + 40) << "a swing back";
+  ASSERT_GT(HeroPlace().x, second.x + 10);
+  ASSERT_GT(second.x, start.x + 10);
+  for (const Vec3 back : {second, start}) {
+    OpenPanel();
+    Tap("Button_DevBack");
+    Wait(1);
+    EXPECT_LT(Distance(HeroPlace(), back), 0.1f) << back.x;
+  }
 }
 
 TEST_F(DevToolsTest, TheSampleScenesLoadFromThePanelAndPlay) {

@@ -164,6 +164,36 @@ TEST_F(FinishTest, EachComesByLevelFiftyAndNoneTwiceInARow) {
   }
   for (const SegmentTemplate& finish : builder->_baseFinishBlock)
     EXPECT_TRUE(seen.contains(finish.name)) << finish.name;
+
+  // The rules, in the order in which they decide, with the shop from level 12.
+  const MapBuilder& b = *builder;
+  const auto base = [&](int level) { return &b._baseFinishBlock[(level - 3) % b._baseFinishBlock.size()]; };
+  const std::pair<int, const SegmentTemplate*> rules[] = {
+      {12, &b.shopSegment1},
+      {19, &b.shopSegment1},
+      {26, &b.shopSegment1},
+      {14, &b._crystalFinishBlock},
+      {21, &b._crystalFinishBlock},
+      {1, &b._finishForFirstLevels},
+      {2, &b._finishForFirstLevels},
+      {22, &b._advancedFinishBlocks[0]},
+      {29, &b._advancedFinishBlocks[1]},
+      {36, &b._advancedFinishBlocks[2]},
+      {43, &b._advancedFinishBlocks[3]},
+      {5, base(5)},
+      {48, base(48)},
+      {57, &b._combinedFinishBlock[54 % b._combinedFinishBlock.size()]}};
+  for (const auto& [level, finish] : rules) EXPECT_EQ(&b.FinishFor(level), finish) << level;
+  Prefs().SetInt("LastShopSegment", 1);
+  EXPECT_EQ(&b.FinishFor(19), &b.shopSegment2);
+
+  // A level that is both a shop level and a crystal rush ends in the shop.
+  RelaunchWithRemote(R"({"shop_start_level": 14})");
+  StartLevel(1);
+  EXPECT_EQ(&FindComponent<MapBuilder>()->FinishFor(14), &FindComponent<MapBuilder>()->shopSegment2);
+  EXPECT_EQ(&FindComponent<MapBuilder>()->FinishFor(12),
+            &FindComponent<MapBuilder>()
+                 ->_baseFinishBlock[9 % FindComponent<MapBuilder>()->_baseFinishBlock.size()]);
 }
 
 TEST(FinishSounds, NeitherClipNorClick) {

@@ -7,6 +7,7 @@
 
 #include "drive/monkey.h"
 #include "engine/storage/data_folder.h"
+#include "game/levels/game_manager.h"
 #include "support/level_test.h"
 #include "support/process.h"
 
@@ -165,8 +166,16 @@ TEST_F(DamagedSaveTest, ValuesPastTheirRangeCountAsTheirDefaults) {
     WaitUntilSettled();
     ClearPopUps();
     ASSERT_TRUE(Autoplay().won);
+    const Handle<GameManager> won = FindComponent<GameManager>();
     TapWhenReady("Button_NoThanks");
-    WaitUntil([&] { return Prefs().GetInt("Level") == level + 1; });
+    WaitUntil([&] { return Prefs().GetInt("Level") == level + 1 && !won && FindComponent<GameManager>(); });
+    // Once the rating, 1.2 s in, has had its chance.
+    Wait(2);
+    ClearPopUps();
+    TapWhenReady("Button_Shop");
+    Wait(1.2);
+    EXPECT_EQ(TextOf("ProductCountText"), "250") << "the shop opens on its first shelf";
+    TapWhenReady("Button_Back");
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   }
 }

@@ -1,10 +1,12 @@
 #include "support/level_test.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "game/cutting/crystals.h"
 #include "game/cutting/diamond.h"
 #include "game/hero/puppet.h"
 #include "game/levels/map_builder.h"
+#include "game/missions/missions_container.h"
 #include "game/obstacles/hostages.h"
 
 namespace dorvane {
@@ -43,12 +45,28 @@ TEST_F(LevelTest, TheHammerFailsTheLevelOnceAndPlayCanGoOn) {
 
 TEST_F(LevelTest, CuttingThePadlockFreesTheHostage) {
   StartOn("cage");
-  const Puppet& hostage = *FindComponent<HostageMono>()->Owner().GetInChildren<Puppet>();
+  const Puppet& puppet = *FindComponent<HostageMono>()->Owner().GetInChildren<Puppet>();
+  const Mission& rescues =
+      MissionsContainerMono::MissionsForDayContainerInstance->Today().MissionsList().at(2);
+  ASSERT_EQ(rescues.CurrencyId(), HostagesSaved);
+  const auto& sounds = *FindComponent<HostagesSoundController>();
+  std::vector<std::string_view> heard;
+  const Trackable listener;
+  Use<Audio>().started.Subscribe(listener,
+                                 [&](const AudioClip& clip, Playback) { heard.push_back(clip.name); });
+
   WalkTo(45);
-  EXPECT_EQ(hostage.mood, Mood::Sad);
+  EXPECT_EQ(puppet.mood, Mood::Sad);
+  EXPECT_FALSE(IsShown("Notes/Rescued"));
   SwingAndLand(45);
   Wait(1);
-  EXPECT_NE(hostage.mood, Mood::Sad);
+  EXPECT_NE(puppet.mood, Mood::Sad);
+  EXPECT_TRUE(IsShown("Rescued"));
+  EXPECT_EQ(rescues.CurrentValue(), 1);
+  std::erase_if(heard, [&](std::string_view name) {
+    return name != sounds.cageOpened.name && name != sounds.hostageRelease.name;
+  });
+  EXPECT_THAT(heard, testing::ElementsAre(sounds.cageOpened.name, sounds.hostageRelease.name));
 }
 
 TEST_F(LevelTest, EachLooseDiamondCountsOnceAndTheDiceDrops) {

@@ -12,10 +12,30 @@ namespace {
 
 constexpr int LastLevel = 119;
 
-class EveryLevelTest : public LevelTest, public testing::WithParamInterface<int> {};
+/// Whether each segment between the start and the finish is one for a crystal rush, or each is not.
+testing::AssertionResult IsLaidAsACrystalRush(bool crystal) {
+  const auto& blocks = FindComponent<MapBuilder>()->Blocks();
+  for (std::size_t i = 1; i + 1 < blocks.size(); ++i) {
+    if (blocks[i]->Owner().Name().starts_with("Crystal-Rush-") != crystal)
+      return testing::AssertionFailure() << "it has " << blocks[i]->Owner().Name();
+  }
+  return testing::AssertionSuccess();
+}
+
+class EveryLevelTest : public LevelTest, public testing::WithParamInterface<int> {
+ protected:
+  /// A drawn level is reached from the one before, as a player reaches it.
+  void Reach(int level) {
+    if (level <= LastLevel) return StartLevel(level);
+    StartLevel(level - 1);
+    Prefs().SetInt("Level", level);
+    Reload();
+  }
+};
 
 TEST_P(EveryLevelTest, IsWonWithThreeStarsInGoodTime) {
-  StartLevel(GetParam());
+  Reach(GetParam());
+  EXPECT_TRUE(IsLaidAsACrystalRush(MapBuilder::CheckCrystalLevelIndex(GetParam())));
   const drive::PlayResult result = Autoplay();
   ASSERT_TRUE(result.won);
   EXPECT_THAT(TakeEvents(), testing::Contains(testing::StartsWith("Level Finished")).Times(1));
@@ -30,6 +50,15 @@ INSTANTIATE_TEST_SUITE_P(Drawn, EveryLevelTest, testing::Values(120, 121, 126, 1
                          testing::PrintToStringParamName());
 
 using LevelTableTest = LevelTest;
+
+TEST_F(LevelTableTest, PastTheTableEverySeventhLevelAndOnlyItIsACrystalRushThoughItIsPlayedAgain) {
+  StartLevel(LastLevel);
+  for (const int level : {120, 125, 125, 126, 126, 127, 140}) {
+    Prefs().SetInt("Level", level);
+    Reload();
+    EXPECT_TRUE(IsLaidAsACrystalRush(level % 7 == 0)) << "level " << level;
+  }
+}
 
 TEST_F(LevelTableTest, HasNoRepeatsAndLeavesNoSegmentOut) {
   const auto& library = Use<content::LevelLibrary>();

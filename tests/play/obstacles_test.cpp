@@ -1,13 +1,18 @@
 #include "content/sounds/obstacle_sounds.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "game/obstacles/enemies.h"
+#include "game/obstacles/hostages.h"
 #include "game/obstacles/obstacle_sounds.h"
 #include "game/obstacles/platforms.h"
 #include "support/clean_clip.h"
+#include "support/engine_test.h"
 #include "support/level_test.h"
 
 namespace dorvane {
 namespace {
+
+using testing::ElementsAre;
 
 class ObstacleTest : public LevelTest {
  protected:
@@ -128,6 +133,67 @@ TEST(ObstacleSounds, NoneClipsOrClicks) {
         p.wick, p.elevatorMove, p.cannonShot, p.cauldronDown, p.petardFlew, p.fallAnvil, p.rocketLaunch}) {
     ExpectClean(clip);
   }
+}
+
+class ObstacleSoundsTest : public EngineTest {
+ protected:
+  ObstacleSoundsTest() {
+    Use<Audio>().started.Subscribe(listener, [this](const AudioClip& clip, Playback playback) {
+      heard.push_back(fmt::format("{} {}", clip.name, playback.volume));
+    });
+    sounds::SetObstacleClips(obstacles);
+  }
+  std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
+
+  Object& controller = Object::Spawn("SoundController").SetTag("SoundController");
+  InteractiveObstacleSound& obstacles = controller.Add<InteractiveObstacleSound>();
+
+ private:
+  Trackable listener;
+  std::vector<std::string> heard;
+};
+
+TEST_F(ObstacleSoundsTest, EachPlaysItsOwnClipAtItsVolumeAndTheDelayedOneWaits) {
+  using enum InteractiveObstacleSound::Sound;
+  const InteractiveObstacleSound& p = obstacles;
+  const auto at = [](const AudioClip& clip, float volume = 0.25f) {
+    return fmt::format("{} {}", clip.name, volume);
+  };
+  for (int sound = ButtonPush; sound <= RocketLaunch; ++sound) obstacles.PlaySound(sound, 0.5f);
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre(at(p.buttonPush), at(p.fireworks), at(p.wick), at(p.elevatorMove), at(p.cannonShot),
+                          at(p.cauldronDown), at(p.petardFlew), at(p.fallAnvil), at(p.rocketLaunch)))
+      << "the default volume, whatever is asked";
+  EXPECT_THROW(obstacles.PlaySound(RocketLaunch + 1, 0.5f), std::out_of_range);
+
+  // The models' animations reach the player through the relays.
+  Object& model = Object::Spawn("Model");
+  model.Add<GasBottleSound>().PlaySound();
+  model.Require<GasBottleSound>().PlayShot();
+  auto& firework = model.Add<FireWorkSound>();
+  firework.PlayWick();
+  firework.PlayFireworks();
+  firework.PlayFireworksStartFlew();
+  firework.PlayFireworksLaunch();
+  model.Add<CanonShotSound>().PlaySound();
+  EXPECT_THAT(TakeHeard(), ElementsAre(at(p.rocketLaunch), at(p.cannonShot), at(p.wick), at(p.fireworks),
+                                       at(p.petardFlew), at(p.rocketLaunch), at(p.cannonShot)));
+
+  for (const float refused : {0.0f, -1.0f})
+    EXPECT_THAT([&] { obstacles.PlaySound(CauldronDown, 1, refused); },
+                testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("delay")));
+  obstacles.PlaySound(CauldronDown, 1, 0.5f);
+  RunSeconds(0.4);
+  EXPECT_THAT(TakeHeard(), testing::IsEmpty());
+  RunSeconds(0.2);
+  EXPECT_THAT(TakeHeard(), ElementsAre(at(p.cauldronDown, 1))) << "at the volume asked";
+
+  auto& hostages = controller.Add<HostagesSoundController>();
+  hostages.cageOpened = p.wick;
+  hostages.hostageRelease = p.fireworks;
+  hostages.PlaySound(HostagesSoundController::Release, 0.5f);
+  hostages.PlaySound(HostagesSoundController::CageOpened, 0.7f);
+  EXPECT_THAT(TakeHeard(), ElementsAre(at(p.fireworks, 0.5f), at(p.wick, 0.7f)));
 }
 
 }  // namespace

@@ -78,6 +78,34 @@ TEST_F(LevelStartTest, AnAdvertClaimsTheVipLevelAndDecliningSkipsIt) {
   EXPECT_EQ(TextOf("StartScreen/Text_Level"), "LEVEL 8");
 }
 
+using CoveredPopUpTest = PrizesTest;
+
+TEST_F(CoveredPopUpTest, APopUpThatAnotherHidesComesBackWhenThatOneCloses) {
+  constexpr char Remote[] = R"({"vip_screen_option_index": 1})";
+  // The first launch on a crystal level: the day's missions open, and the VIP level over them.
+  Prefs().SetInt("Level", 7);
+  options.date = ParseLocalTime("2027-03-01T10:00");
+  RelaunchWithRemote(Remote);
+  WaitUntilShown("Option_1/Dim");
+  EXPECT_FALSE(IsShown("DailyMissions/Button_Close"));
+  TapWhenReady("Option_1/Content/Button_Claim");
+  WatchAdvert();
+  WaitUntilShown("DailyMissions/Button_Close");
+  TapWhenReady("DailyMissions/Button_Close");
+  WaitUntilHidden("DailyMissions/Button_Close");
+  EXPECT_TRUE(IsOn(QuillmarScreensName::Start));
+
+  // The next day the daily bonus opens over the VIP level, and its claim shows the start screen.
+  options.date = ParseLocalTime("2027-03-02T08:00");
+  RelaunchWithRemote(Remote);
+  TapWhenReady("DailyBonusPopUp/Card/Button_Claim");
+  WaitUntilHidden("DailyBonusPopUp/Card/Button_Claim");
+  TapWhenReady("Option_1/Content/Button_NoThanks");
+  WaitUntilShown("StartScreen/Text_Level");
+  EXPECT_EQ(TextOf("StartScreen/Text_Level"), "LEVEL 8");
+  EXPECT_EQ(Balance(), 10000);
+}
+
 TEST_F(LevelStartTest, RatingIsAskedForByItsRuleUntilThePlayerAgrees) {
   const auto isAsked = [this] {
     Wait(2);

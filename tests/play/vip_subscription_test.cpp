@@ -256,14 +256,18 @@ TEST_F(VipSubscriptionTest, TheCarouselSnapsToWholePagesAndTheTermsCarryTheWeekl
 }
 
 TEST(VipTermsTest, EveryLanguageLosesThePlaceholdersAndAPlainTextStaysAsItIs) {
-  EXPECT_EQ(MainTextOfTermsL10N::Fill("No placeholder here.", "4.99 USD"), "No placeholder here.");
-  EXPECT_EQ(MainTextOfTermsL10N::Fill("Pay %price% to %storeAccount%. Accept: %privacyPolicy%.", "4.99 USD"),
-            "Pay 4.99 USD to Google Play. Accept: ");
+  EXPECT_EQ(MainTextOfTermsL10N::Fill("No placeholder here.", "4.99 USD", "P"), "No placeholder here.");
+  EXPECT_EQ(
+      MainTextOfTermsL10N::Fill("Pay %price% to %storeAccount%. Accept: %privacyPolicy%.", "4.99 USD", "P"),
+      "Pay 4.99 USD to Google Play. Accept: ");
+  EXPECT_EQ(MainTextOfTermsL10N::Fill("Accept %privacyPolicy% now.", "4.99 USD", "the policy"),
+            "Accept the policy now.");
   for (const ILocalizedGame* table : {&EnglishGameL10N, &RussianGameL10N, &SpanishGameL10N, &GermanGameL10N,
                                       &FrenchGameL10N, &ItalianGameL10N, &PortugueseGameL10N,
                                       &ChineseGameL10N, &JapaneseGameL10N, &KoreanGameL10N, &ThaiGameL10N}) {
-    EXPECT_THAT(MainTextOfTermsL10N::Fill(std::string(table->MainTextOfTerms), "4.99 USD"),
-                Not(testing::HasSubstr("%")))
+    EXPECT_THAT(
+        MainTextOfTermsL10N::Fill(std::string(table->MainTextOfTerms), "4.99 USD", table->PrivacyPolicy),
+        Not(testing::HasSubstr("%")))
         << table->MainTextOfTerms;
   }
 }

@@ -131,7 +131,7 @@ void AddMissionsScreen(const Screens& screens) {
   const auto dim = ui::Dimming(screen);
   const auto close = ui::CornerButton(screen, "Button_Close", "close", theme::Stop);
   close.As<Button>().clicked.Bind(screens.root.As<QuillmarScreensManager>(),
-                                  &QuillmarScreensManager::ShowStartScreen);
+                                  &QuillmarScreensManager::CloseDailyMissionsScreen);
   const auto ribbon =
       ui::Ribbon(screen, "Ribbon", &ILocalizedUI::DailyMissions, theme::Shop, {720, 150}).At({0, 700});
   const auto countdown = Countdown(screen).At({0, 566});

@@ -2,6 +2,7 @@
 
 #include "content/segments/figure.h"
 #include "content/segments/things.h"
+#include "content/worlds/worlds.h"
 #include "engine/storage/resources.h"
 #include "game/levels/map_builder.h"
 
@@ -25,7 +26,10 @@ const Json::Array& ListOrNone(const Json& entry, std::string_view key) {
   return entry.Find(key) ? entry.At(key).AsArray() : none;
 }
 
-Blueprint ReadSegment(const Json& file) {
+/// A crystal rush's segments have names of three parts, and a crystal rush holds no key.
+bool IsCrystalSegment(const std::string& name) { return SplitAt('-', name).size() == 3; }
+
+Blueprint ReadSegment(const std::string& name, const Json& file) {
   struct Placed {
     std::string kind;
     Vec3 position;
@@ -39,6 +43,7 @@ Blueprint ReadSegment(const Json& file) {
 
   std::vector<Vec3> keys;
   for (const Json& point : ListOrNone(file, "keys")) keys.push_back(ReadPoint(point));
+  if (!keys.empty() && IsCrystalSegment(name)) throw JsonError("a segment for crystal levels holds no keys");
   std::vector<Placed> things;
   for (const Json& entry : ListOrNone(file, "things")) {
     things.push_back(At(fmt::format("thing {}", things.size() + 1), [&] {
@@ -79,7 +84,8 @@ LevelLibrary::LevelLibrary() {
   const Resources& resources = Use<Resources>();
   for (const std::string& file : resources.List("GameObstacles")) {
     const Json table = resources.Table(file);
-    _segments.push_back({std::filesystem::path(file).stem(), At(file, [&] { return ReadSegment(table); })});
+    const std::string name = std::filesystem::path(file).stem();
+    _segments.push_back({name, At(file, [&] { return ReadSegment(name, table); })});
   }
   for (int digit = 0; digit < 10; ++digit) {
     _digits.push_back(
@@ -101,8 +107,12 @@ LevelComposition LevelLibrary::ReadLevel(const std::string& line) const {
 
   LevelComposition level;
   level._mapBackGroundPreset = Json::Parse(columns[1]).AsInt();
+  if (level._mapBackGroundPreset < 0 || level._mapBackGroundPreset >= static_cast<int>(Worlds().size()))
+    throw std::runtime_error(fmt::format("there is no world {}", columns[1]));
   level._blocksSt = line.substr(columns[0].size() + columns[1].size() + 2);
   level._isCrystalRush = MapBuilder::CheckCrystalLevelIndex(number);
+  if (level._isCrystalRush && level._blocksSt.find('*') != std::string::npos)
+    throw std::runtime_error("a crystal level holds no key");
   level._isCrystalRush ? level.FindBlocksForCrystalRush(_segments) : level.FindBlocks(_segments);
   for (std::size_t i = 0; i < level.Blocks().size(); ++i) {
     if (!level.Blocks()[i])

@@ -73,6 +73,11 @@ class Device {
   /// Follows `pauseChanged` on a pause, and `quitting`: the last chance to get saves onto the disk.
   Event<> suspending;
 
+  /// The seconds between the last two frames that were shown, as the window measures them, for the frame-rate
+  /// tools. Headless, a frame of simulated time.
+  float ShownFrameInterval() const { return _shownFrameInterval; }
+  void SetShownFrameInterval(float seconds) { _shownFrameInterval = seconds; }
+
   /// How many frames a second the host is asked to draw; at least 1. The game's frames stay 1/60 s long, so
   /// at a lower rate each draw shows the last of several, and a higher one draws no oftener than they come.
   int TargetFrameRate() const { return _targetFrameRate; }
@@ -98,6 +103,7 @@ class Device {
   std::map<std::string, std::string> _variables;
   std::vector<std::string> _openedUrls;
   int _targetFrameRate = 60;
+  float _shownFrameInterval = Clock::FrameLength;
   bool _online = true;
   bool _paused = false;
   bool _quitting = false;

@@ -6,6 +6,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/device/device.h"
+
 namespace dorvane {
 namespace {
 
@@ -90,7 +92,7 @@ void FPSDisplayMonoBehaviour::OnCreate() {
       std::make_shared<FPSCounterPresenterImpl>(*this, frameRange, deactivationClickAmount, fpsColors);
 }
 
-float FPSDisplayMonoBehaviour::UnscaledDeltaTime() const { return Use<Clock>().RealDelta(); }
+float FPSDisplayMonoBehaviour::UnscaledDeltaTime() const { return Use<Device>().ShownFrameInterval(); }
 
 void FPSDisplayMonoBehaviour::Display(Label& label, const std::string& fps, Color color) {
   label.SetText(fps);

@@ -26,7 +26,7 @@ int WholeFramesASecond(float frame);
 class FPSView {
  public:
   virtual ~FPSView() = default;
-  /// The length of the last frame in seconds, whatever the game's speed.
+  /// The seconds between the last two frames that the player saw, whatever the game's speed.
   virtual float UnscaledDeltaTime() const = 0;
   virtual void Deactivate() = 0;
   virtual void DisplayHighestFPSLabel(const std::string& fps, Color color) = 0;

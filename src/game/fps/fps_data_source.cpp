@@ -124,7 +124,7 @@ void FpsDataSourceMonoBehaviour::OnCreate() {
   });
 }
 
-float FpsDataSourceMonoBehaviour::UnscaledDeltaTime() const { return Use<Clock>().RealDelta(); }
+float FpsDataSourceMonoBehaviour::UnscaledDeltaTime() const { return Use<Device>().ShownFrameInterval(); }
 
 Routine FpsDataSourceMonoBehaviour::WaitForFrameCoroutine() { return WaitOneFrame(*_presenter); }
 

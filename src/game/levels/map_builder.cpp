@@ -45,11 +45,14 @@ int MapBuilder::ChooseComposition() {
   const int level = CurrentLevel(), count = _levelLoader->Count();
   if (level < count && !QuillmarRemoteConfigFactory::Create()->RandomizeLevels()) return level - 1;
   NextLevelPreload& chooser = NextLevelPreloadFactory::Find();
-  const int drawn = chooser.NextLevel();
   if (level == count) {
-    _levelLoader->PreLoad(drawn, {});
+    chooser.GenerateNextLevelIndex(1, true);
     return level - 1;
   }
+  // After a fail, or a level set by hand, the index at hand was drawn for another level, which may be of the
+  // other kind: a crystal rush or not.
+  if (chooser.LevelDrawnFor() != level) chooser.GenerateNextLevelIndex(0, false);
+  const int drawn = chooser.NextLevel();
   chooser.GenerateNextLevelIndex(1, true);
   return drawn;
 }

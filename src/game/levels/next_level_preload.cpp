@@ -19,7 +19,8 @@ void NextLevelPreLoadMonoBehaviour::GenerateNextLevelIndex(int delta, bool prelo
 
 void NextLevelPreLoadMonoBehaviour::GenerateRandomLevelNumber(int delta) {
   const auto isCrystal = [](std::int64_t level) { return level % OrderOfCrystalLevels == 0; };
-  const bool crystal = isCrystal(std::int64_t{Owner().Require<BaseGameWrapper>().GetCurrentLevel()} + delta);
+  _drawnFor = SaturatingAdd(Owner().Require<BaseGameWrapper>().GetCurrentLevel(), delta);
+  const bool crystal = isCrystal(_drawnFor);
   const int count = std::min(crystal ? CrystalPoolSize : PoolSize, LevelLoaderFactory::Find().Count());
   std::vector<int> pool;
   for (int index = 0; index < count; ++index) {

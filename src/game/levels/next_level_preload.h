@@ -10,6 +10,8 @@ class NextLevelPreload {
  public:
   virtual ~NextLevelPreload() = default;
   virtual int NextLevel() const = 0;
+  /// The level for which NextLevel was drawn.
+  virtual int LevelDrawnFor() const = 0;
   /// For the level `delta` after the current one.
   virtual void GenerateNextLevelIndex(int delta, bool preload) = 0;
 };
@@ -22,11 +24,13 @@ class NextLevelPreLoadMonoBehaviour : public Component,
 
   void Initialize() override { GenerateRandomLevelNumber(0); }
   int NextLevel() const override { return _nextPreloadedLevelIndex; }
+  int LevelDrawnFor() const override { return _drawnFor; }
   void GenerateNextLevelIndex(int delta, bool preload) override;
 
  private:
   void GenerateRandomLevelNumber(int delta);
   int _nextPreloadedLevelIndex = 0;
+  int _drawnFor = 0;
 };
 
 namespace NextLevelPreloadFactory {

@@ -3,35 +3,40 @@
 namespace dorvane {
 
 void ScreensControllerImpl::Initialize() {
-  for (Screen* screen : _screens) {
-    screen->OnTryShowEvent().Subscribe(*this, &ScreensControllerImpl::TryShow);
+  for (const Handle<Screen>& screen : _screens) {
+    screen->OnTryShowEvent().Subscribe(*this,
+                                       [this, screen](const Callback<>& show) { TryShow(screen, show); });
     screen->OnHideEvent().Subscribe(*this, &ScreensControllerImpl::Hide);
   }
 }
 
 void ScreensControllerImpl::Dispose() {
-  for (Screen* screen : _screens) {
+  for (const Handle<Screen>& screen : _screens) {
+    if (!screen) continue;
     screen->OnTryShowEvent().Unsubscribe(*this);
     screen->OnHideEvent().Unsubscribe(*this);
   }
 }
 
-void ScreensControllerImpl::TryShow(const Callback<>& action) {
-  if (_anyShown) {
-    _orderForShow.push_back(action);
-    return;
-  }
-  _anyShown = true;
-  action();
+void ScreensControllerImpl::TryShow(const Handle<Screen>& screen, const Callback<>& action) {
+  _orderForShow.push_back({screen, action});
+  if (!_shown) ShowNext();
 }
 
 void ScreensControllerImpl::Hide() {
-  _anyShown = false;
-  if (_orderForShow.empty()) return;
-  const Callback<> next = std::move(_orderForShow.front());
-  _orderForShow.pop_front();
-  _anyShown = true;
-  next();
+  _shown = nullptr;
+  ShowNext();
+}
+
+void ScreensControllerImpl::ShowNext() {
+  while (!_orderForShow.empty()) {
+    Turn next = std::move(_orderForShow.front());
+    _orderForShow.pop_front();
+    if (!next.screen || !next.show) continue;
+    _shown = next.screen;
+    next.show();
+    return;
+  }
 }
 
 }  // namespace dorvane

@@ -11,6 +11,7 @@
 #include "game/screens/ui_base_class.h"
 #include "game/screens/vip_level_screen.h"
 #include "game/startup/tools_finder.h"
+#include "game/startup/utils_dorvane.h"
 #include "game/subscription/show_vip_sub_pop_up.h"
 
 namespace dorvane {
@@ -37,7 +38,6 @@ void QuillmarScreensManager::OnEnable() {
 
 void QuillmarScreensManager::Initialize() {
   namespace names = QuillmarScreensName;
-  _adsManager = ToolsFinder::Find().GetAdsManager();
   _reusableUI = Owner().FindChild(names::ReusableUI);
   _startScreen = Register(names::Start);
   _settingsScreen = Register(names::Settings);
@@ -56,6 +56,7 @@ void QuillmarScreensManager::Initialize() {
   _bladeStorage = Register(names::BladeStorage);
   _vipSubscriptionScreen = Owner().Child(names::VipSubscription).Require<ShowVipSubPopUp>();
   _progressBar = FindComponent<ProgressBar>();
+  _adsManager = ToolsFinder::Find().GetAdsManager();
 
   _iFinalScreen = _finalScreen->Get<IFinalScreen>();
   _iFinalScreen->SetStarsResult(0);
@@ -64,14 +65,31 @@ void QuillmarScreensManager::Initialize() {
 }
 
 Handle<Object> QuillmarScreensManager::Register(std::string_view name) {
+  // Here, where its name is known, and not at its first showing or in the start screen's test.
   Handle<Object> screen = Owner().FindChild(name);
-  if (screen) _screenObjects.push_back(screen);
+  if (!screen)
+    UtilsDorvane::LogAndCrash(fmt::format("There is no screen \"{}\" below \"{}\".", name, Owner().Name()));
+  _screenObjects.push_back(screen);
   return screen;
 }
 
 void QuillmarScreensManager::ShowStartScreen() {
   ShowAlone(_startScreen);
+  if (BringBackCovered()) return;
   OnStartScreenShown.Raise(_onlyStartScreenActive);
+}
+
+void QuillmarScreensManager::CloseDailyMissionsScreen() {
+  HideDailyMissionsScreen();
+  ShowStartScreen();
+}
+
+bool QuillmarScreensManager::BringBackCovered() {
+  if (_covered.empty()) return false;
+  const Handle<Object> screen = _covered.back();
+  _covered.pop_back();
+  screen == _vipLevelScreen ? ShowVipLevelScreen(_vipLevelOption) : ShowAlone(screen);
+  return true;
 }
 
 void QuillmarScreensManager::ShowChestRoom() {
@@ -83,6 +101,7 @@ void QuillmarScreensManager::ShowVipLevelScreen(int optionScreenIndex) {
   auto& options = _vipLevelScreen->Require<VipScreenOptionState>();
   if (!options.HasOption(optionScreenIndex))
     return LogWarning("The VIP level screen has no option {}", optionScreenIndex);
+  _vipLevelOption = optionScreenIndex;
   Show(_vipLevelScreen);
   options.ChangeScreenOption(optionScreenIndex);
   HideAllScreens(true, _vipLevelScreen);
@@ -130,8 +149,13 @@ void QuillmarScreensManager::ShowAlone(const Handle<Object>& screen) {
 }
 
 void QuillmarScreensManager::HideAllScreens(bool active, const Handle<Object>& screen) {
+  std::erase(_covered, screen);
   for (const Handle<Object>& registered : _screenObjects) {
     if (!registered || (registered == screen) == active) continue;
+    const bool isUp = registered->IsActive() && !IsGoing(*registered);
+    if (active && isUp && WaitsForAnAnswer(registered) &&
+        std::ranges::find(_covered, registered) == _covered.end())
+      _covered.push_back(registered);
     RoutineHandle& hide = _pendingHides[registered->Name()];
     hide.Stop();
     hide = StartRoutine(HideScreen(registered));
@@ -151,6 +175,10 @@ Routine QuillmarScreensManager::HideScreen(Handle<Object> screen) {
 bool QuillmarScreensManager::IsGoing(const Object& screen) const {
   const auto hide = _pendingHides.find(screen.Name());
   return hide != _pendingHides.end() && hide->second;
+}
+
+bool QuillmarScreensManager::WaitsForAnAnswer(const Handle<Object>& screen) const {
+  return screen == _vipLevelScreen || screen == _dailyMissions;
 }
 
 bool QuillmarScreensManager::StartScreenStandsAlone() const {

@@ -1,7 +1,7 @@
 // Shows and hides the screens, which are its object's children. A full screen hides all the others; an
 // overlay is only switched on. Hiding switches a screen's children off at once (with their animation, and
 // sparing a main preset) and the screen itself 0.3 s later, so every screen needs a preset that brings its
-// children back.
+// children back. A screen that is missing stops the game as the manager starts, naming it.
 #pragma once
 
 #include <string_view>
@@ -81,11 +81,16 @@ class QuillmarScreensManager : public Component, public Initialization {
   void HideChestRoom() { HideAllScreens(false, _chestRoomScreen); }
   void HideChestBox() { HideAllScreens(false, _chestBoxScreen); }
   void HideDailyMissionsScreen() { HideAllScreens(false, _dailyMissions); }
+  /// Its close button: back to the start screen.
+  void CloseDailyMissionsScreen();
   void HideNativeShopScreen() { HideAllScreens(false, _nativeShop); }
   void HideVipLevelScreen() { HideAllScreens(false, _vipLevelScreen); }
   void HideBladeStorageScreen() { HideAllScreens(false, _bladeStorage); }
 
   /// With `active`, hides every screen but the given one; without, hides only that.
+  ///
+  /// The VIP level screen and the missions wait for the player's answer: hidden by another screen, such as
+  /// the start screen that a closing pop-up shows, they come back when the start screen is next shown.
   void HideAllScreens(bool active, const Handle<Object>& screen);
 
   void SetDiamondsToFinalScreen(int diamondsCount) { _iFinalScreen->SetDiamondResult(diamondsCount); }
@@ -128,6 +133,9 @@ class QuillmarScreensManager : public Component, public Initialization {
   void ShowAlone(const Handle<Object>& screen);
   Routine HideScreen(Handle<Object> screen);
   bool IsGoing(const Object& screen) const;
+  bool WaitsForAnAnswer(const Handle<Object>& screen) const;
+  /// Shows again the last of the pop-ups that another has hidden, if there is one.
+  bool BringBackCovered();
   ProgressBar& ShownProgressBar();
 
   Handle<ILevelLoader> _levelLoader;
@@ -141,6 +149,9 @@ class QuillmarScreensManager : public Component, public Initialization {
   Handle<ShowVipSubPopUp> _vipSubscriptionScreen;
   Handle<AnalyticsManager> _analitics;
   std::vector<Handle<Object>> _screenObjects;
+  /// Hidden by another screen before the player answered them, the latest last.
+  std::vector<Handle<Object>> _covered;
+  int _vipLevelOption = 0;
   /// By the screen's name.
   std::map<std::string, RoutineHandle> _pendingHides;
   bool _onlyStartScreenActive = false;

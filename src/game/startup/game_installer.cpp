@@ -67,7 +67,7 @@ void GameInstaller::Build() {
   auto& noAdsPresenter = Make<NoAdsPresenterImpl>(offerController, bundleController, adsManager, gameWrapper,
                                                   waitingView, screensManager, iapManager);
   // The queue listens to its pop-ups in this order.
-  std::vector<Screen*> popUps{&bundleController, &offerController, &dynamic_cast<Screen&>(vipController)};
+  std::vector<Handle<Screen>> popUps{bundleController, offerController, dynamic_cast<Screen&>(vipController)};
   auto& screensController = Make<ScreensControllerImpl>(std::move(popUps));
 
   Add(diamondFlight);

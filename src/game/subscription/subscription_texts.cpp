@@ -1,6 +1,7 @@
 #include "game/subscription/subscription_texts.h"
 
 #include "engine/device/device.h"
+#include "game/localization/localization.h"
 #include "game/purchases/iap_manager.h"
 #include "game/startup/tools_finder.h"
 #include "game/startup/utils_dorvane.h"
@@ -26,17 +27,21 @@ void MainTextOfTermsL10N::OnStart() {
   if (privacyUrl.empty()) UtilsDorvane::LogAndCrash("Privacy URL is empty");
   auto& label = Owner().Require<Label>();
   const std::string authored = label.Text();
-  label.SetText(Fill(authored, FallbackPrice));
+  const std::string privacyPolicy = Localized(&ILocalizedUI::PrivacyPolicy);
+  label.SetText(Fill(authored, FallbackPrice, privacyPolicy));
   ToolsFinder::Find().GetIAPManager().TryGetLocalizedPriceWithIso(
-      IAPProduct::VipSub, [&label, authored](services::Price price, const std::string& iso) {
-        label.SetText(Fill(authored, SubscriptionPriceText(price, iso)));
+      IAPProduct::VipSub, [&label, authored, privacyPolicy](services::Price price, const std::string& iso) {
+        label.SetText(Fill(authored, SubscriptionPriceText(price, iso), privacyPolicy));
       });
 }
 
-std::string MainTextOfTermsL10N::Fill(std::string text, const std::string& price) {
+std::string MainTextOfTermsL10N::Fill(std::string text, const std::string& price,
+                                      std::string_view privacyPolicy) {
   ReplaceAll(text, PricePattern, price);
   ReplaceAll(text, StoreAccountPattern, GooglePlay);
   ReplaceAll(text, PrivacyPolicyPattern, "");
+  ReplaceAll(text, std::string_view(PrivacyPolicyPattern).substr(0, sizeof PrivacyPolicyPattern - 2),
+             privacyPolicy);
   return text;
 }
 

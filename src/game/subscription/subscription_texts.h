@@ -26,8 +26,10 @@ class MainTextOfTermsL10N : public Component {
   void ShowPrivacyPolicy() const;
   void ShowTermsOfService() const;
 
-  /// Puts `price` and the store's name in, and takes the privacy placeholder out.
-  static std::string Fill(std::string text, const std::string& price);
+  /// Puts `price` and the store's name in, and takes the privacy placeholder out where it ends a sentence,
+  /// its link being below; within one, as some languages have it, it becomes `privacyPolicy`, the link's
+  /// words.
+  static std::string Fill(std::string text, const std::string& price, std::string_view privacyPolicy);
 
  private:
   void OnStart() override;

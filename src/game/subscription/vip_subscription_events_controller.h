@@ -48,7 +48,8 @@ class VipSubscriptionEventsControllerImpl : public BaseScreen,
 class VipSubscriptionEventsControllerEmptyImpl : public Screen,
                                                  public VipSubscriptionEventsController,
                                                  public Initialization,
-                                                 public IDisposable {
+                                                 public IDisposable,
+                                                 public Trackable {
  public:
   Event<Callback<>>& OnTryShowEvent() override { return _onTryShowEvent; }
   Event<>& OnHideEvent() override { return _onHideEvent; }

@@ -28,6 +28,20 @@ TEST(TextLayout, WrapsEveryScriptInsideItsBox) {
   EXPECT_FALSE(fonts.HasAllGlyphs("a𓀀"));
 }
 
+TEST(TextLayout, BreaksJapaneseBetweenPhrases) {
+  const Fonts fonts;
+  // 長押しで / 伸ばして、/ 離して / 倒 / そう, one glyph to a character.
+  const std::string_view text = "長押しで伸ばして、離して倒そう";
+  const TextLayout layout = LayOutText(fonts, text, Fixed, {330, 400});
+  ASSERT_EQ(layout.glyphs.size(), 15u);
+  ASSERT_GT(layout.lines, 1);
+  for (size_t i = 1; i < layout.glyphs.size(); ++i) {
+    if (layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y) {
+      EXPECT_THAT(i, testing::AnyOf(4, 9, 12, 13)) << "a line begins within a phrase";
+    }
+  }
+}
+
 TEST(TextLayout, ShrinksALongWordRatherThanBreakingIt) {
   const Fonts fonts;
   const TextLayout shrunk = LayOutText(fonts, "EINSTELLUNGEN", {.size = 60}, {330, 200});

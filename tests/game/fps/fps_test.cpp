@@ -1,3 +1,4 @@
+#include "app/frame_pacer.h"
 #include "engine/device/device.h"
 #include "game/fps/fps_counter.h"
 #include "game/fps/fps_data_source.h"
@@ -182,7 +183,42 @@ TEST_F(FpsToolsTest, AnIdleSpanWeighsEachNewWindowAsMuchAsAllBefore) {
               ElementsAre(HasSubstr("Nothing was being measured"), HasSubstr("already being measured")));
 }
 
-TEST_F(FpsToolsTest, TheSceneComponentsMeasureTheGamesFramesAndFailLoudlyWhenMissing) {
+TEST_F(FpsToolsTest, InAReallySlowWindowTheyCountTheFramesShownWhileTheGamesFramesStayShort) {
+  Object& panel = Object::CreateDormant("Panel").SetTag(tag::FPSPanel);
+  auto& measuring = panel.Add<FpsDataSourceMonoBehaviour>();
+  measuring.frameRange = 10;
+  auto& display = panel.Add<FPSDisplayMonoBehaviour>();
+  display.frameRange = 1;
+  display.fpsColors = Thresholds;
+  for (Handle<Label>* label : {&display.highestFPSLabel, &display.averageFPSLabel, &display.lowestFPSLabel})
+    *label = panel.AddChild("Label").Add<Label>();
+  panel.Wake();
+
+  // The window's loop, on a clock of its own: each draw takes an eighth of a second.
+  using namespace std::chrono_literals;
+  FramePacer pacer({});
+  FramePacer::Time now{};
+  int frames = 0;
+  for (int draw = 0; draw < 40; ++draw) {
+    now = std::max(now, pacer.NextFrame());
+    const int due = pacer.TakeDueFrames(now);
+    if (const auto shown = pacer.ShownInterval()) {
+      Use<Device>().SetShownFrameInterval(std::chrono::duration<float>(*shown).count());
+    }
+    RunFrames(due);
+    frames += due;
+    now += 125ms;
+  }
+
+  EXPECT_EQ(display.averageFPSLabel->Text(), "08");
+  EXPECT_EQ(display.lowestFPSLabel->style.color, Red);
+  FpsDataSource& source = FpsDataSourceFactory::Create();
+  EXPECT_EQ(source.LowestFps(), 8);
+  EXPECT_GT(source.FramesDropCount(), 0);
+  EXPECT_NEAR(Use<Clock>().Time(), frames / 60.0, 1e-9) << "a game frame is 1/60 s all the same";
+}
+
+TEST_F(FpsToolsTest, HeadlessTheSceneComponentsMeasureSimulatedFramesAndFailLoudlyWhenMissing) {
   EXPECT_THROW(FpsDataSourceFactory::Create(), std::exception);
   EXPECT_THAT(TakeErrors(), ElementsAre("FPSPanel is not found on current scene."));
   Object& bare = Object::Spawn("Bare").SetTag(tag::FPSPanel);

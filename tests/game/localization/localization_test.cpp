@@ -62,6 +62,16 @@ TEST_F(LocalizationTest, TranslationsKeepWhatTheScreensRelyOn) {
     EXPECT_TRUE(HoldsInOrder(ui.AcceptTerms, {"16", "<#0059FF><link=\"id_1\">", "</link></color>"}));
     EXPECT_EQ(HoldsInOrder(ui.MainTextOfTerms, {"%price%", "%storeAccount%", "%privacyPolicy%"}),
               &ui != &RussianL10N);
+    if (&ui != &RussianL10N) {
+      constexpr std::string_view Link = "%privacyPolicy%";
+      const std::string_view after = ui.MainTextOfTerms.substr(ui.MainTextOfTerms.rfind(Link) + Link.size());
+      if (&ui == &JapaneseL10N || &ui == &KoreanL10N) {
+        EXPECT_GT(after.size(), 3u) << "the sentence goes on after the link";
+      } else {
+        const std::string_view ending = &ui == &ChineseL10N ? "。" : &ui == &ThaiL10N ? "" : ".";
+        EXPECT_EQ(after, ending);
+      }
+    }
     EXPECT_EQ(ui.Fonts, ui.IsChinese ? "Default" : "Custom");
 
     const std::array sentenceCase{game.Stabbed,

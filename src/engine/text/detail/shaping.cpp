@@ -13,15 +13,34 @@ namespace {
 
 bool IsHangul(UChar32 character) { return ublock_getCode(character) == UBLOCK_HANGUL_SYLLABLES; }
 
+/// Kana are Japanese alone; Chinese has none.
+bool IsJapanese(const icu::UnicodeString& text) {
+  for (int at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+    const UBlockCode block = ublock_getCode(text.char32At(at));
+    if (block == UBLOCK_HIRAGANA || block == UBLOCK_KATAKANA) return true;
+  }
+  return false;
+}
+
+/// Japanese is broken between phrases, as its readers expect, and not between any two characters.
+icu::BreakIterator& LineBreaks(const icu::UnicodeString& text) {
+  const auto make = [](const char* locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createLineInstance(icu::Locale(locale), status));
+    if (U_FAILURE(status)) throw std::runtime_error("The line-breaking rules could not be loaded.");
+    return breaks;
+  };
+  thread_local const std::unique_ptr<icu::BreakIterator> plain = make(""), japanese = make("ja@lw=phrase");
+  return IsJapanese(text) ? *japanese : *plain;
+}
+
 /// For each UTF-16 position, whether a line may begin there.
 std::vector<bool> FindWordStarts(const icu::UnicodeString& text) {
-  UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<icu::BreakIterator> breaks(
-      icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
-  if (U_FAILURE(status)) throw std::runtime_error("The line-breaking rules could not be loaded.");
-  breaks->setText(text);
+  icu::BreakIterator& breaks = LineBreaks(text);
+  breaks.setText(text);
   std::vector<bool> starts(static_cast<size_t>(text.length()) + 1);
-  for (int at = breaks->next(); at != icu::BreakIterator::DONE; at = breaks->next()) {
+  for (int at = breaks.next(); at != icu::BreakIterator::DONE; at = breaks.next()) {
     // Korean may break between any two syllables, but short labels read better broken at blanks.
     starts[at] = !(IsHangul(text.char32At(at - 1)) && IsHangul(text.char32At(at)));
   }

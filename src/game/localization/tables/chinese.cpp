@@ -79,7 +79,7 @@ constexpr UiTexts Ui{
         "VIP 会员为按周订阅，您可免费试用 3 天，试用期结束后将收取 %price%。除非在当前周期结束前至少 24 "
         "小时在账户设置中关闭自动续订，否则订阅将自动续订。费用将从您的 %storeAccount% "
         "扣除。续订费用将在当前周期结束前 24 "
-        "小时内收取。购买后，免费试用期的剩余部分即告失效。加入即表示您接受：%privacyPolicy%.",
+        "小时内收取。购买后，免费试用期的剩余部分即告失效。加入即表示您接受：%privacyPolicy%。",
     .PrivacyPolicy = "隐私政策",
     .Upgrade = "升级",
     .VipStore = "VIP 商店",
