@@ -109,6 +109,27 @@ TEST_F(VipSubscriptionTest, APurchaseGrantsEverythingOutlastsASlowAndADeadStoreA
   EXPECT_TRUE(IsShown("Button_VipSubscription"));
 }
 
+// A save from before the subscription, or a damaged record, does not say what to take back.
+TEST_F(VipSubscriptionTest, ALapseWithNoWholeRecordTakesNothing) {
+  for (const char* record : {"", "1001", "10010000000000x"}) {
+    SCOPED_TRACE(record);
+    Relaunch();
+    WaitUntilShown("GlobalDiamonds");
+    Give(503);
+    Give(405);
+    Prefs().SetInt("IsSubscribed", 1);
+    Prefs().SetString("CurrentStateBlades", record);
+    Prefs().SetString("CurrentStateExclusives", record);
+    Relaunch();
+    WaitUntilShown("GlobalDiamonds");
+    Wait(1);
+    EXPECT_FALSE(IsGranted()) << "the lapse is done";
+    EXPECT_THAT(Blades(), ElementsAre(500, 503));
+    EXPECT_THAT(Skins(), ElementsAre(405));
+    EXPECT_TRUE(IsActive(500) || IsActive(503)) << "the hero keeps a blade";
+  }
+}
+
 TEST_F(VipSubscriptionTest, ASecondGrantKeepsTheRecordOfTheFirstAndALateStoreGrantsWhatIsMissing) {
   AwaitOffer();
   Give(507);
