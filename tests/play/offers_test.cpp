@@ -1,3 +1,7 @@
+#include <regex>
+
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
 #include "game/purchases/iap_manager.h"
 #include "game/shop/products_container.h"
 #include "support/screens_test.h"
@@ -162,6 +166,34 @@ TEST_F(OffersTest, AnOfferThatTheStoreDeliversOnlyAfterARestartPaysItsDiamondsOn
   StartAt(17);
   Wait(3);
   EXPECT_EQ(Balance(), OfferDiamonds);
+}
+
+TEST_F(OffersTest, APurchaseThatTheStoreDeliversAgainIsReportedOnce) {
+  const auto revenueReports = [] {
+    return std::ranges::count_if(TakeEvents("attribution"), [](const std::string& event) {
+      return event.starts_with("purchase_revenue");
+    });
+  };
+  StartAt(3);
+  TapWhenReady("Button_NoAds");
+  TapWhenReady("Button_StoreBuy");
+  WaitUntilHidden("Button_NoAds", 3);
+  EXPECT_EQ(revenueReports(), 1);
+  const std::string statistics = Prefs().GetString("iap_purchases_statistics");
+
+  // As the store's copy from before the purchase was finished would have it, when its receipts are damaged:
+  // the store delivers it again at the next start.
+  Use<DataFolder>().Flush();
+  const std::string receipts = ReadFile(folder / "store_receipts.json").value();
+  ASSERT_THAT(receipts, testing::HasSubstr(R"("finished":true)"));
+  folder.Write("store_receipts.json",
+               std::regex_replace(receipts, std::regex(R"("finished":true)"), R"("finished":false)"));
+  Relaunch();
+  StartAt(4);
+  Wait(3);
+  EXPECT_TRUE(Owns(IAPProduct::NoAds));
+  EXPECT_EQ(revenueReports(), 0) << "the player paid once";
+  EXPECT_EQ(Prefs().GetString("iap_purchases_statistics"), statistics);
 }
 
 TEST_F(OffersTest, TheStartScreenButtonBuysNoAdsAndLeaves) {
