@@ -196,6 +196,51 @@ TEST_F(OffersTest, APurchaseThatTheStoreDeliversAgainIsReportedOnce) {
   EXPECT_EQ(Prefs().GetString("iap_purchases_statistics"), statistics);
 }
 
+// A price that the store never told is not shown, and a product that it does not sell is not offered for
+// sale.
+TEST_F(OffersTest, WithTheStoreDownTheOffersShowNoPriceAndCannotBeBought) {
+  Relaunch();
+  Command("store down");
+  StartAt(5);
+  WaitUntilShown("BundleCard/Card");
+  EXPECT_FALSE(IsShown("BundleCard/Card/Text_CurrentPrice"));
+  EXPECT_FALSE(IsShown("BundleCard/Card/Text_OldPrice"));
+  EXPECT_FALSE(Player().CanTap("Button_BundleBuy"));
+  TapWhenReady("Button_BundleClose");
+  WaitUntilShown("OfferCard/Card");
+  EXPECT_FALSE(IsShown("OfferCard/Card/Text_CurrentPrice"));
+  EXPECT_FALSE(Player().CanTap("Button_OfferBuy"));
+  TapWhenReady("Button_OfferClose");
+  ExpectStartScreenAlone();
+  EXPECT_FALSE(Player().CanTap("Button_NoAds"));
+}
+
+TEST_F(OffersTest, ASlowStoreFillsTheOffersPricesInTheLanguagesNumbersAndTakesAwayTheButtonOfAnOwner) {
+  options.language = "fr";
+  Relaunch();
+  Command("store slow");
+  StartAt(5);
+  WaitUntilShown("BundleCard/Card");
+  EXPECT_FALSE(IsShown("BundleCard/Card/Text_CurrentPrice"));
+  WaitUntilShown("BundleCard/Card/Text_CurrentPrice", 12);
+  EXPECT_EQ(TextOf("BundleCard/Card/Text_CurrentPrice"), "3,99 USD");
+  EXPECT_EQ(TextOf("BundleCard/Card/Text_OldPrice"), "7,98 USD");
+  EXPECT_TRUE(Player().CanTap("Button_BundleBuy"));
+  TapWhenReady("Button_BundleClose");
+  TapWhenReady("Button_OfferClose");
+  TapWhenReady("Button_NoAds");
+  TapWhenReady("Button_StoreBuy");
+  WaitUntilHidden("Button_NoAds", 14);
+
+  // The store tells only after ten seconds that No-Ads is owned.
+  Relaunch();
+  Command("store slow");
+  StartAt(6);
+  WaitUntil([] { return FindComponent<IAPManager>()->IsOwnershipKnown(); }, 12);
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("Button_NoAds"));
+}
+
 TEST_F(OffersTest, TheStartScreenButtonBuysNoAdsAndLeaves) {
   StartAt(3);
   WaitUntilShown("Button_NoAds");

@@ -1,6 +1,7 @@
 #include "content/theme.h"
 #include "engine/ui/image.h"
 #include "game/localization/localized_texts.h"
+#include "game/purchases/iap_manager.h"
 #include "game/subscription/reward_for_vip_subscribe.h"
 #include "game/subscription/show_vip_sub_pop_up.h"
 #include "game/subscription/subscription_texts.h"
@@ -128,6 +129,23 @@ TEST_F(VipSubscriptionTest, ALapseWithNoWholeRecordTakesNothing) {
     EXPECT_THAT(Skins(), ElementsAre(405));
     EXPECT_TRUE(IsActive(500) || IsActive(503)) << "the hero keeps a blade";
   }
+}
+
+TEST_F(VipSubscriptionTest, EveryPriceFollowsALateStoreInTheLanguagesNumbers) {
+  options.language = "de";
+  Relaunch();
+  Command("store slow");
+  AwaitOffer();
+  EXPECT_EQ(TextOf("Text_WeekPrice"), "1,99 USD / WOCHE") << "the stand-in, until the store answers";
+  EXPECT_FALSE(Player().CanTap(BuyWeek)) << "nothing to buy yet";
+  EXPECT_EQ(TextOf("Button_SubscribeMonth/Face/Text_Price"), "19,99 USD");
+  WaitUntil([] { return FindComponent<IAPManager>()->IsOwnershipKnown(); }, 12);
+  Wait(0.1);
+  EXPECT_EQ(TextOf("Week/Text_Price"), "4,99 USD");
+  EXPECT_EQ(TextOf("Text_WeekPrice"), "4,99 USD / WOCHE");
+  EXPECT_EQ(TextOf("Button_SubscribeMonth/Face/Text_Price"), "12,99 USD");
+  EXPECT_THAT(TextOf("Text_Terms"), testing::HasSubstr("4,99 USD"));
+  EXPECT_TRUE(Player().CanTap(BuyWeek));
 }
 
 TEST_F(VipSubscriptionTest, ASecondGrantKeepsTheRecordOfTheFirstAndALateStoreGrantsWhatIsMissing) {

@@ -8,15 +8,13 @@ namespace {
 
 /// An old price, struck through.
 Label& StruckPrice(ui::Node parent, std::string name, Vec2 at) {
-  const auto text =
-      ui::Text(parent, std::move(name), "0.00 USD", theme::Inked(theme::BodyText), {360, 70}).At(at);
+  const auto text = ui::Text(parent, std::move(name), "", theme::Inked(theme::BodyText), {360, 70}).At(at);
   ui::Panel(text, "Stroke", theme::Stop, {300, 10}).Tilted(-8);
   return text.As<Label>();
 }
 
 Label& CurrentPrice(ui::Node parent, std::string name, Vec2 at) {
-  return ui::Text(parent, std::move(name), "0.00 USD", theme::Outlined(theme::TitleText, theme::Gold),
-                  {520, 100})
+  return ui::Text(parent, std::move(name), "", theme::Outlined(theme::TitleText, theme::Gold), {520, 100})
       .At(at)
       .As<Label>();
 }

@@ -5,6 +5,7 @@
 #include "game/progress/base_game_wrapper.h"
 #include "game/purchases/iap_manager.h"
 #include "game/purchases/purchase_processing_screen.h"
+#include "game/purchases/store_price.h"
 #include "game/screens/quillmar_screens_manager.h"
 #include "game/sound/sound_controller.h"
 
@@ -29,12 +30,16 @@ void NoAdsButtonControllerImpl::Initialize() {
   if (_iapManager.IsNoAdsPurchased()) return;
   _button->Owner().SetActive(true);
   _iapManager.OnProductPurchased.Subscribe(*this, [this](IAPProduct) { Show(false); });
+  // A slow store tells only later that No-Ads is owned; until it has started nothing can be bought.
+  _iapManager.OnOwnershipKnown.Subscribe(*this, [this] { Show(false); });
+  FollowBuyable(_iapManager, *_button, IAPProduct::NoAds);
   _screensManager->OnStartScreenShown.Subscribe(*this, &NoAdsButtonControllerImpl::Show);
   _button->clicked.Subscribe(*this, &NoAdsButtonControllerImpl::ButtonClicked);
 }
 
 void NoAdsButtonControllerImpl::Dispose() {
   _iapManager.OnProductPurchased.Unsubscribe(*this);
+  _iapManager.OnOwnershipKnown.Unsubscribe(*this);
   if (_screensManager) _screensManager->OnStartScreenShown.Unsubscribe(*this);
   if (_button) _button->clicked.Unsubscribe(*this);
 }
