@@ -196,6 +196,19 @@ TEST_F(OffersTest, APurchaseThatTheStoreDeliversAgainIsReportedOnce) {
   EXPECT_EQ(Prefs().GetString("iap_purchases_statistics"), statistics);
 }
 
+TEST_F(OffersTest, WhenEverySkinIsOwnedOnlyTheOfferComesAndAtOnce) {
+  ReachStart();
+  auto& catalogue = *FindComponent<ProductsContainer>();
+  for (ProductPtr skin; catalogue.TryGetUnavailableSkin(skin);)
+    catalogue.SetBoughtProduct(skin->GroupId, skin->Id, true);
+  Relaunch();
+  StartAt(5);
+  WaitUntilShown("OfferCard/Card", 3);
+  EXPECT_FALSE(IsShown("BundleCard/Card"));
+  TapWhenReady("Button_OfferClose");
+  ExpectStartScreenAlone();
+}
+
 // A price that the store never told is not shown, and a product that it does not sell is not offered for
 // sale.
 TEST_F(OffersTest, WithTheStoreDownTheOffersShowNoPriceAndCannotBeBought) {
@@ -253,7 +266,18 @@ TEST_F(OffersTest, TheStartScreenButtonBuysNoAdsAndLeaves) {
   TakeEvents();
   TapWhenReady("Button_NoAds");
   TapWhenReady("Button_StoreBuy");
-  WaitUntilHidden("Button_NoAds", 3);
+  // It plays its way out: a little bump, then it shrinks away.
+  Object& button = RequireObject("Button_NoAds");
+  float largest = 0, smallest = 1;
+  WaitUntil(
+      [&] {
+        largest = std::max(largest, button.LocalScale().x);
+        if (largest > 1.05f) smallest = std::min(smallest, button.LocalScale().x);
+        return !button.IsActiveSelf();
+      },
+      3);
+  EXPECT_GT(largest, 1.1f);
+  EXPECT_LT(smallest, 0.3f);
   EXPECT_TRUE(Owns(IAPProduct::NoAds));
   EXPECT_THAT(TakeEvents(), testing::Contains(testing::HasSubstr("NoAds Purchased")));
 
