@@ -1,5 +1,9 @@
 #include "game/offers/no_ads_button_controller.h"
 
+#include "game/config/quillmar_config.h"
+#include "game/config/remote_config_factory.h"
+#include "game/offers/no_ads_button.h"
+
 #include "game/ads/dorvane_ads_manager.h"
 #include "game/analytics/analytics_manager.h"
 #include "game/progress/base_game_wrapper.h"
@@ -28,7 +32,7 @@ NoAdsButtonControllerImpl::NoAdsButtonControllerImpl(
 
 void NoAdsButtonControllerImpl::Initialize() {
   if (_iapManager.IsNoAdsPurchased()) return;
-  _button->Owner().SetActive(true);
+  _button->Owner().SetActive(IsOffered());
   _iapManager.OnProductPurchased.Subscribe(*this, [this](IAPProduct) { Show(false); });
   // A slow store tells only later that No-Ads is owned; until it has started nothing can be bought.
   _iapManager.OnOwnershipKnown.Subscribe(*this, [this] { Show(false); });
@@ -65,8 +69,12 @@ void NoAdsButtonControllerImpl::Show(bool /*onlyStartScreenShown*/) {
   if (_nowPurchased) {
     _animator->SetTrigger(HideAnimation);
   } else {
-    _button->Owner().SetActive(!_iapManager.IsNoAdsPurchased());
+    _button->Owner().SetActive(IsOffered());
   }
+}
+
+bool NoAdsButtonControllerImpl::IsOffered() const {
+  return NoAdsButtonChanger::IsOffered(_iapManager, *QuillmarRemoteConfigFactory::Create());
 }
 
 }  // namespace dorvane
