@@ -26,6 +26,16 @@ TEST_F(LevelAdvertsTest, ARestartGoesBehindAnInterstitialOnceAMinute) {
   EXPECT_FALSE(IsShown("Button_AdClose"));
 }
 
+TEST_F(LevelAdvertsTest, TheBannerComesFromTheRemoteStartLevelOn) {
+  for (const int level : {3, 4}) {
+    Prefs().SetInt("Level", level);
+    RelaunchWithRemote(R"({"banner_start_level": 4})");
+    ReachStart();
+    Wait(3);
+    EXPECT_EQ(IsShown("Button_AdBanner"), level >= 4) << level;
+  }
+}
+
 TEST_F(LevelAdvertsTest, TheWinScreenWaitsForTheInterstitialToClose) {
   Prefs().SetInt("Level", 2);
   Wait(62);

@@ -26,11 +26,10 @@ TEST_F(LevelScreensTest, TheSettingsOpenAgainAndKeepTheirChoices) {
   Wait(0.3);
   Tap("Toggle_Haptic");
   Wait(1);
-  Tap("Button_Restore");
+  EXPECT_FALSE(IsShown("Button_Restore")) << "only an iPhone restores";
   Tap("Button_Close");
   Wait(0.5);
-  EXPECT_THAT(TakeEvents(),
-              ElementsAre("Settings Clicked", "Sound Changed: value='off'", "Restore Purchases"));
+  EXPECT_THAT(TakeEvents(), ElementsAre("Settings Clicked", "Sound Changed: value='off'"));
   EXPECT_FALSE(IsOn("Settings"));
   EXPECT_FALSE(Manager().OnlyStartScreenActive());
 

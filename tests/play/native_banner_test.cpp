@@ -1,6 +1,7 @@
 #include "game/ads/native_banner.h"
 #include "engine/core/clock.h"
 #include "game/levels/map_builder.h"
+#include "game/purchases/iap_manager.h"
 #include "services/store/store_service.h"
 #include "support/level_test.h"
 
@@ -45,6 +46,20 @@ TEST_F(NativeBannerTest, FloatsBehindTheLevelOnlyWhereTheSwitchAllowsAndNoAdsIsN
   Reload();
   Wait(5);
   EXPECT_FALSE(Banner()) << "an owner of No-Ads gets none";
+}
+
+TEST_F(NativeBannerTest, FliesAwayWhenASlowStoreTellsThatNoAdsIsOwned) {
+  StartWithBanner(3);
+  BuyNoAds();
+  WaitUntil([] { return !Banner(); }, 3);
+
+  RelaunchWithRemote(R"({"native_banner_enabled": true})");
+  Command("store slow");
+  StartLevel(3);
+  WaitUntil([] { return bool(Banner()); }, 4);
+  EXPECT_FALSE(FindComponent<IAPManager>()->IsOwnershipKnown());
+  WaitUntil([] { return !Banner(); }, 14);
+  EXPECT_TRUE(FindComponent<IAPManager>()->IsNoAdsPurchased());
 }
 
 TEST_F(NativeBannerTest, FollowsTheHeroAndSettlesAsTheFinishComesNear) {

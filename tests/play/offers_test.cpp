@@ -1,3 +1,7 @@
+#include <regex>
+
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
 #include "game/purchases/iap_manager.h"
 #include "game/shop/products_container.h"
 #include "support/screens_test.h"
@@ -164,6 +168,92 @@ TEST_F(OffersTest, AnOfferThatTheStoreDeliversOnlyAfterARestartPaysItsDiamondsOn
   EXPECT_EQ(Balance(), OfferDiamonds);
 }
 
+TEST_F(OffersTest, APurchaseThatTheStoreDeliversAgainIsReportedOnce) {
+  const auto revenueReports = [] {
+    return std::ranges::count_if(TakeEvents("attribution"), [](const std::string& event) {
+      return event.starts_with("purchase_revenue");
+    });
+  };
+  StartAt(3);
+  TapWhenReady("Button_NoAds");
+  TapWhenReady("Button_StoreBuy");
+  WaitUntilHidden("Button_NoAds", 3);
+  EXPECT_EQ(revenueReports(), 1);
+  const std::string statistics = Prefs().GetString("iap_purchases_statistics");
+
+  // As the store's copy from before the purchase was finished would have it, when its receipts are damaged:
+  // the store delivers it again at the next start.
+  Use<DataFolder>().Flush();
+  const std::string receipts = ReadFile(folder / "store_receipts.json").value();
+  ASSERT_THAT(receipts, testing::HasSubstr(R"("finished":true)"));
+  folder.Write("store_receipts.json",
+               std::regex_replace(receipts, std::regex(R"("finished":true)"), R"("finished":false)"));
+  Relaunch();
+  StartAt(4);
+  Wait(3);
+  EXPECT_TRUE(Owns(IAPProduct::NoAds));
+  EXPECT_EQ(revenueReports(), 0) << "the player paid once";
+  EXPECT_EQ(Prefs().GetString("iap_purchases_statistics"), statistics);
+}
+
+TEST_F(OffersTest, WhenEverySkinIsOwnedOnlyTheOfferComesAndAtOnce) {
+  ReachStart();
+  auto& catalogue = *FindComponent<ProductsContainer>();
+  for (ProductPtr skin; catalogue.TryGetUnavailableSkin(skin);)
+    catalogue.SetBoughtProduct(skin->GroupId, skin->Id, true);
+  Relaunch();
+  StartAt(5);
+  WaitUntilShown("OfferCard/Card", 3);
+  EXPECT_FALSE(IsShown("BundleCard/Card"));
+  TapWhenReady("Button_OfferClose");
+  ExpectStartScreenAlone();
+}
+
+// A price that the store never told is not shown, and a product that it does not sell is not offered for
+// sale.
+TEST_F(OffersTest, WithTheStoreDownTheOffersShowNoPriceAndCannotBeBought) {
+  Relaunch();
+  Command("store down");
+  StartAt(5);
+  WaitUntilShown("BundleCard/Card");
+  EXPECT_FALSE(IsShown("BundleCard/Card/Text_CurrentPrice"));
+  EXPECT_FALSE(IsShown("BundleCard/Card/Text_OldPrice"));
+  EXPECT_FALSE(Player().CanTap("Button_BundleBuy"));
+  TapWhenReady("Button_BundleClose");
+  WaitUntilShown("OfferCard/Card");
+  EXPECT_FALSE(IsShown("OfferCard/Card/Text_CurrentPrice"));
+  EXPECT_FALSE(Player().CanTap("Button_OfferBuy"));
+  TapWhenReady("Button_OfferClose");
+  ExpectStartScreenAlone();
+  EXPECT_FALSE(Player().CanTap("Button_NoAds"));
+}
+
+TEST_F(OffersTest, ASlowStoreFillsTheOffersPricesInTheLanguagesNumbersAndTakesAwayTheButtonOfAnOwner) {
+  options.language = "fr";
+  Relaunch();
+  Command("store slow");
+  StartAt(5);
+  WaitUntilShown("BundleCard/Card");
+  EXPECT_FALSE(IsShown("BundleCard/Card/Text_CurrentPrice"));
+  WaitUntilShown("BundleCard/Card/Text_CurrentPrice", 12);
+  EXPECT_EQ(TextOf("BundleCard/Card/Text_CurrentPrice"), "3,99 USD");
+  EXPECT_EQ(TextOf("BundleCard/Card/Text_OldPrice"), "7,98 USD");
+  EXPECT_TRUE(Player().CanTap("Button_BundleBuy"));
+  TapWhenReady("Button_BundleClose");
+  TapWhenReady("Button_OfferClose");
+  TapWhenReady("Button_NoAds");
+  TapWhenReady("Button_StoreBuy");
+  WaitUntilHidden("Button_NoAds", 14);
+
+  // The store tells only after ten seconds that No-Ads is owned.
+  Relaunch();
+  Command("store slow");
+  StartAt(6);
+  WaitUntil([] { return FindComponent<IAPManager>()->IsOwnershipKnown(); }, 12);
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("Button_NoAds"));
+}
+
 TEST_F(OffersTest, TheStartScreenButtonBuysNoAdsAndLeaves) {
   StartAt(3);
   WaitUntilShown("Button_NoAds");
@@ -176,7 +266,18 @@ TEST_F(OffersTest, TheStartScreenButtonBuysNoAdsAndLeaves) {
   TakeEvents();
   TapWhenReady("Button_NoAds");
   TapWhenReady("Button_StoreBuy");
-  WaitUntilHidden("Button_NoAds", 3);
+  // It plays its way out: a little bump, then it shrinks away.
+  Object& button = RequireObject("Button_NoAds");
+  float largest = 0, smallest = 1;
+  WaitUntil(
+      [&] {
+        largest = std::max(largest, button.LocalScale().x);
+        if (largest > 1.05f) smallest = std::min(smallest, button.LocalScale().x);
+        return !button.IsActiveSelf();
+      },
+      3);
+  EXPECT_GT(largest, 1.1f);
+  EXPECT_LT(smallest, 0.3f);
   EXPECT_TRUE(Owns(IAPProduct::NoAds));
   EXPECT_THAT(TakeEvents(), testing::Contains(testing::HasSubstr("NoAds Purchased")));
 

@@ -1,5 +1,7 @@
+#include "engine/audio/audio.h"
 #include "game/shop/skins/exclusive_products.h"
 #include "game/shop/skins/product_cell.h"
+#include "game/shop/skins/store_data.h"
 #include "game/shop/skins/unlock_reward_product.h"
 #include "support/shop_test.h"
 
@@ -135,6 +137,25 @@ TEST_F(SkinShopTest, ThreeAdvertUnlocksAreFollowedByAWaitThatOutlastsALaunch) {
   EXPECT_EQ(Prefs().GetInt("NumberRewardProductUnlock"), 1);
 }
 
+TEST_F(SkinShopTest, AThirdAdvertThatDoesNotPayStillStartsAWaitThatCountsDownAndHoldsTheButton) {
+  Open();
+  for (int unlock = 0; unlock < 2; ++unlock) UnlockForAdvert();
+  TapWhenReady(Advert);
+  LeaveAdvert();
+  Wait(1.5);
+  const std::string first = TextOf("TimerText");
+  EXPECT_THAT(first, testing::StartsWith("00:04:5"));
+  EXPECT_FALSE(Player().CanTap(Advert)) << "the button is what the timer says";
+  Wait(2);
+  EXPECT_NE(TextOf("TimerText"), first) << "the timer counts down";
+  EXPECT_FALSE(Player().CanTap(Advert));
+
+  Use<Device>().SetLocalTime(Use<Device>().LocalNow() + std::chrono::minutes(5));
+  Wait(1.5);
+  EXPECT_TRUE(Player().CanTap(Advert)) << "offered again once the wait is over";
+  EXPECT_EQ(Prefs().GetInt("NumberRewardProductUnlock"), 0);
+}
+
 TEST(Countdown, NeverReadsSixtySeconds) {
   EXPECT_EQ(CountdownText(119.7), "00:02:00");
   EXPECT_EQ(CountdownText(3599.5), "01:00:00");
@@ -233,6 +254,52 @@ TEST_F(SkinShopTest, AnUnlockPaidAfterTheShopHasClosedComesWhenItOpensAgain) {
   Open();
   Wait(UnlockTime);
   EXPECT_EQ(Owned("hat").size(), before.size() + 1) << "and only once";
+}
+
+TEST_F(SkinShopTest, AnOwedUnlockIsGivenOnTheShelfOnWhichItWasEarned) {
+  Open();
+  const std::vector<int> hats = Owned("hat");
+  TapWhenReady(Advert);
+  WaitUntilShown("Button_AdClose");
+  Manager().HideShopScreen();
+  WatchAdvert();
+  // Whatever road leaves the shop on its exclusive shelf meanwhile, the hat is still owed.
+  Prefs().SetInt("LastShopShelfIndex", 3);
+  ReachStart();
+  Open();
+  Wait(UnlockTime);
+  EXPECT_EQ(Owned("hat").size(), hats.size() + 1);
+  EXPECT_THAT(Owned("skin"), SizeIs(0)) << "no exclusive skin for one advert";
+}
+
+/// Hears which clips start.
+struct ClipsHeard : Trackable {
+  ClipsHeard() {
+    Use<Audio>().started.Subscribe(*this,
+                                   [this](const AudioClip& clip, Playback) { names.push_back(clip.name); });
+  }
+  std::vector<std::string_view> names;
+};
+
+TEST_F(SkinShopTest, AnExclusiveSkinWonAfterTheShopIsPutAwayIsAppliedWithItsEventAndSound) {
+  Open();
+  Tap("Tab3");
+  for (int advert = 0; advert < 2; ++advert) {
+    TapWhenReady("RewardUnlockButton");
+    WatchAdvert();
+  }
+  const std::string_view clip =
+      RequireObject(SkinShop::SoundsName).Require<ShopSoundsMonoBehaviour>().switchExclusiveItemClip.name;
+  TapWhenReady("RewardUnlockButton");
+  WaitUntilShown("Button_AdClose");
+  Manager().HideShopScreen();
+  const ClipsHeard heard;
+  TakeEvents();
+  WatchAdvert();
+  EXPECT_THAT(Owned("skin"), ElementsAre(400));
+  EXPECT_THAT(Worn(), ElementsAre("tavrin"));
+  EXPECT_THAT(TakeEvents(), Contains(testing::StartsWith("New Item Applied")));
+  EXPECT_THAT(heard.names, Contains(clip));
 }
 
 TEST_F(SkinShopTest, DiamondsForAnAdvertArePaidWhenTheCounterIsPutAway) {

@@ -1,6 +1,7 @@
 #include "content/theme.h"
 #include "engine/ui/image.h"
 #include "game/localization/localized_texts.h"
+#include "game/purchases/iap_manager.h"
 #include "game/subscription/reward_for_vip_subscribe.h"
 #include "game/subscription/show_vip_sub_pop_up.h"
 #include "game/subscription/subscription_texts.h"
@@ -107,6 +108,85 @@ TEST_F(VipSubscriptionTest, APurchaseGrantsEverythingOutlastsASlowAndADeadStoreA
   EXPECT_EQ(Worn(), look);
   ClearPopUps();
   EXPECT_TRUE(IsShown("Button_VipSubscription"));
+}
+
+// Each remote value of the rule, asked level by level: "day" marks a level start with the daily bonus, "late"
+// one on which something else shows first.
+TEST_F(VipSubscriptionTest, TheShowRuleFollowsItsRemoteValues) {
+  struct Ask {
+    int level;
+    bool due;
+    bool late = false, day = false;
+  };
+  struct Case {
+    const char* remote;
+    std::vector<Ask> asks;
+  };
+  const Case cases[] = {
+      {"{}", {{9, false}, {10, true}, {10, false}, {20, false, true}, {21, true}, {22, false}}},
+      {R"({"vipsub_level_start": 7})", {{6, false}, {7, true}, {10, false}, {17, true}, {27, true}}},
+      {R"({"vipsub_display_frequency_index": 0, "vipsub_level_start": 12})",
+       {{10, false}, {12, true}, {24, false}}},
+      {R"({"vipsub_display_frequency_index": -1})", {{3, true}, {4, true}, {5, true}}},
+      {R"({"vipsub_display_frequency_index": -1, "vipsub_level_start": 5})",
+       {{4, false}, {5, true}, {6, false}}},
+      {"{}", {{3, false, false, true}}},
+      {R"({"vipsub_daily_shown": true})", {{3, true, true, true}, {4, false}, {5, false, true, false}}},
+      {R"({"vipsub_option_index": 0})", {{10, false}, {20, false}}},
+  };
+  for (const Case& sample : cases) {
+    SCOPED_TRACE(sample.remote);
+    // The launch asks the rule for its own level, which no case asks again.
+    Prefs().SetInt("Level", 99);
+    Prefs().SetInt("IsShowLevelVipSubShowing", 0);
+    RelaunchWithRemote(sample.remote);
+    WaitUntil([] {
+      const auto store = FindComponent<IAPManager>();
+      return store && store->IsOwnershipKnown();
+    });
+    WaitUntilShown("GlobalDiamonds");
+    auto& popUp = *RequireObject("QuillmarScreens").GetInChildren<ShowVipSubPopUp>(true);
+    for (const Ask& ask : sample.asks)
+      EXPECT_EQ(popUp.IsShowScreen(ask.level, ask.late, ask.day), ask.due) << "level " << ask.level;
+  }
+}
+
+// A save from before the subscription, or a damaged record, does not say what to take back.
+TEST_F(VipSubscriptionTest, ALapseWithNoWholeRecordTakesNothing) {
+  for (const char* record : {"", "1001", "10010000000000x"}) {
+    SCOPED_TRACE(record);
+    Relaunch();
+    WaitUntilShown("GlobalDiamonds");
+    Give(503);
+    Give(405);
+    Prefs().SetInt("IsSubscribed", 1);
+    Prefs().SetString("CurrentStateBlades", record);
+    Prefs().SetString("CurrentStateExclusives", record);
+    Relaunch();
+    WaitUntilShown("GlobalDiamonds");
+    Wait(1);
+    EXPECT_FALSE(IsGranted()) << "the lapse is done";
+    EXPECT_THAT(Blades(), ElementsAre(500, 503));
+    EXPECT_THAT(Skins(), ElementsAre(405));
+    EXPECT_TRUE(IsActive(500) || IsActive(503)) << "the hero keeps a blade";
+  }
+}
+
+TEST_F(VipSubscriptionTest, EveryPriceFollowsALateStoreInTheLanguagesNumbers) {
+  options.language = "de";
+  Relaunch();
+  Command("store slow");
+  AwaitOffer();
+  EXPECT_EQ(TextOf("Text_WeekPrice"), "1,99 USD / WOCHE") << "the stand-in, until the store answers";
+  EXPECT_FALSE(Player().CanTap(BuyWeek)) << "nothing to buy yet";
+  EXPECT_EQ(TextOf("Button_SubscribeMonth/Face/Text_Price"), "19,99 USD");
+  WaitUntil([] { return FindComponent<IAPManager>()->IsOwnershipKnown(); }, 12);
+  Wait(0.1);
+  EXPECT_EQ(TextOf("Week/Text_Price"), "4,99 USD");
+  EXPECT_EQ(TextOf("Text_WeekPrice"), "4,99 USD / WOCHE");
+  EXPECT_EQ(TextOf("Button_SubscribeMonth/Face/Text_Price"), "12,99 USD");
+  EXPECT_THAT(TextOf("Text_Terms"), testing::HasSubstr("4,99 USD"));
+  EXPECT_TRUE(Player().CanTap(BuyWeek));
 }
 
 TEST_F(VipSubscriptionTest, ASecondGrantKeepsTheRecordOfTheFirstAndALateStoreGrantsWhatIsMissing) {

@@ -1,6 +1,7 @@
 #include "game/screens/settings_screen.h"
 
 #include "content/screens/screens_canvas.h"
+#include "game/purchases/restore_button.h"
 
 namespace dorvane::content {
 namespace {
@@ -28,9 +29,12 @@ void AddSettingsScreen(const Screens& screens) {
   ui::CloseButton(card);
   SwitchRow(card, SoundToggle, &ILocalizedUI::Sound, "sound", 310);
   SwitchRow(card, HapticToggle, &ILocalizedUI::Vibration, "vibration", 135);
-  ui::Button(card, RestoreButton, theme::Neutral, &ILocalizedUI::RestorePurchases, "restart", RowSize)
-      .At({0, -70});
-  ui::Button(card, GDPRButton, theme::Neutral, &ILocalizedUI::PrivacyPolicy, "shield", RowSize).At({0, -250});
+  ui::Button(card, GDPRButton, theme::Neutral, &ILocalizedUI::PrivacyPolicy, "shield", RowSize).At({0, -70});
+  // It restores, and is there, only where the store restores: on an iPhone. Last, so that no gap is left.
+  ui::Button(card, SettingsScreenUIElements::RestoreButton, theme::Neutral, &ILocalizedUI::RestorePurchases,
+             "restart", RowSize)
+      .At({0, -250})
+      ->Add<dorvane::RestoreButton>();
   const auto version =
       ui::Text(card, "Text_Version", "Dorvane", theme::Paragraph(36), {600, 60}).At({0, -405});
 

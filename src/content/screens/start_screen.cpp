@@ -3,7 +3,9 @@
 #include "content/models/hero_skin.h"
 #include "content/screens/screens_canvas.h"
 #include "engine/ui/canvas.h"
+#include "game/offers/no_ads_button.h"
 #include "game/offers/no_ads_button_controller.h"
+#include "game/purchases/localized_price.h"
 #include "game/screens/number_texts.h"
 #include "game/screens/worlds_progress_bar.h"
 #include "game/shop/look/custom_character_preview.h"
@@ -17,6 +19,8 @@ constexpr float TileRowY = theme::BannerHeight + 130;
 constexpr float TilePitch = 248;
 constexpr Vec2 MarkSize{70, 38};
 
+/// The No-Ads tile wears its mark from this level on.
+constexpr int NoAdsMarkLevel = 10;
 /// The blade storage's tile comes on the level before this one.
 constexpr int BladeStorageLevel = 3;
 
@@ -71,6 +75,33 @@ ui::Node SprintBar(ui::Node screen) {
   return node;
 }
 
+/// The No-Ads tile, in the variants that the remote option chooses between: its words, or its price. Each
+/// wears a mark from a level on.
+ui::Node NoAdsTile(ui::Node screen) {
+  const auto tile =
+      ui::Pressable(ui::Slab(screen, StartScreenUIElements::NoAdsButton, theme::Stop, theme::TileSize, 48));
+  const ui::Node face = tile.Part("Face");
+  auto& changer = tile->Add<NoAdsButtonChanger>();
+  const auto variant = [&](std::string name, const ui::Caption& caption) {
+    const auto node = ui::Group(face, std::move(name)).Filling();
+    ui::Icon(node, "Icon", "no_ads", 104).At({0, 22});
+    const auto text =
+        ui::Text(node, "Text", caption, theme::Outlined(theme::SmallText), {theme::TileSize.x - 22, 52})
+            .At(anchor::Bottom, {0, 34});
+    auto& button = node->Add<NoAdsButton>();
+    button.levelWhichWhoButton = NoAdsMarkLevel;
+    const auto mark =
+        ui::OutlinedPanel(node, "Mark", theme::Gold, {58, 58}, 29).At(anchor::TopRight, {-4, -4});
+    ui::Text(mark, "Text", "!", theme::Outlined(40), {40, 48});
+    button.notification = ui::Pulse(mark).Off();
+    changer.buttonOptions.emplace_back(node.Off());
+    return text;
+  };
+  variant("Variant_Words", &ILocalizedUI::RemoveAds);
+  variant("Variant_Price", "")->Add<LocalizedPrice>();
+  return tile;
+}
+
 ui::Node Hint(ui::Node screen) {
   const auto hint = ui::Group(screen, "Hint");
   ui::Text(hint, "Text", &ILocalizedGame::HoldToGrowReleaseToFall, theme::Outlined(theme::BodyText),
@@ -106,7 +137,7 @@ void AddStartScreen(const Screens& screens) {
                                       &ILocalizedUI::DailyMissions, "missions")),
   };
   // Its controller shows it while No-Ads is not owned, and takes it away once it has been bought here.
-  const auto noAds = ui::TileButton(screen, NoAdsButton, theme::Stop, &ILocalizedUI::RemoveAds, "no_ads");
+  const auto noAds = NoAdsTile(screen);
   noAds->Add<CanvasGroup>();
   ui::Animate(noAds, StateMachine(ui::PopInClip())
                          .On(NoAdsButtonControllerImpl::HideAnimation,

@@ -44,7 +44,10 @@ Device::Device(std::unique_ptr<DeviceBackend> backend) : _backend(std::move(back
   SetScreen({});
 }
 
-void Device::SetLanguageCode(std::string_view code) { _language = NameOfLanguage(Lowered(code)); }
+void Device::SetLanguageCode(std::string_view code) {
+  _languageCode = Lowered(code);
+  _language = NameOfLanguage(_languageCode);
+}
 
 void Device::SetScreen(ScreenInfo screen) {
   if (screen.safeArea.IsEmpty()) {

@@ -32,6 +32,9 @@ class Device {
 
   /// The system language by its English name, such as "German" or "ChineseSimplified"; else "Unknown".
   std::string_view Language() const { return _language; }
+  /// The code that it was given, such as "de" or "pt-br", by which numbers are written as its people write
+  /// them.
+  const std::string& LanguageCode() const { return _languageCode; }
   /// Takes "de", "pt-BR", "zh_TW" and the like.
   void SetLanguageCode(std::string_view code);
 
@@ -95,6 +98,7 @@ class Device {
  private:
   std::unique_ptr<DeviceBackend> _backend;
   Haptics _haptics{*_backend};
+  std::string _languageCode;
   std::string_view _language;
   ScreenInfo _screen;
   DevicePlatform _platform = DevicePlatform::Android;

@@ -25,6 +25,8 @@ void NativeBannerImpl::Start() {
   _transform->SetRotation(Euler(_angles));
   _iapManager->OnProductPurchased.Subscribe(*this, [this](IAPProduct) { CheckNoAds(); });
   _iapManager->OnProductsRestored.Subscribe(*this, [this] { CheckNoAds(); });
+  // A slow store tells only later that No-Ads is owned.
+  _iapManager->OnOwnershipKnown.Subscribe(*this, [this] { CheckNoAds(); });
 }
 
 void NativeBannerImpl::Update() {
@@ -48,6 +50,7 @@ void NativeBannerImpl::Dispose() {
   if (!_iapManager) return;
   _iapManager->OnProductPurchased.Unsubscribe(*this);
   _iapManager->OnProductsRestored.Unsubscribe(*this);
+  _iapManager->OnOwnershipKnown.Unsubscribe(*this);
 }
 
 void NativeBannerImpl::StopFollow() {

@@ -1,6 +1,7 @@
 #include "game/analytics/attribution.h"
 
 #include "engine/core/json.h"
+#include "game/purchases/iap_products.h"
 #include "services/attribution/attribution_service.h"
 #include "services/settings.h"
 
@@ -32,6 +33,13 @@ void AppsFlyerMonoBehaviour::Initialize() {
 void AppsFlyerMonoBehaviour::OnPurchaseSuccessful(const CompletedPurchase& purchase) {
   LogInfo("OnPurchaseSuccessful({},{},{},{},{})", purchase.productId, purchase.transactionId,
           purchase.isoCurrencyCode, purchase.localizedPrice.ToString(), purchase.cartType);
+  const IAPProductConfiguration* row = IAPProductCollection::Find(purchase.productId);
+  Use<services::AttributionService>().LogPurchase({.id = purchase.productId,
+                                                   .kind = row ? row->productType : services::ProductKind{},
+                                                   .price = purchase.localizedPrice,
+                                                   .currencyCode = purchase.isoCurrencyCode,
+                                                   .transactionId = purchase.transactionId,
+                                                   .receipt = purchase.receipt});
 }
 
 void AppsFlyerMonoBehaviour::Listen() {

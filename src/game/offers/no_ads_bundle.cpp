@@ -6,6 +6,7 @@
 #include "game/progress/base_game_wrapper.h"
 #include "game/purchases/iap_manager.h"
 #include "game/purchases/purchase_processing_screen.h"
+#include "game/purchases/store_price.h"
 #include "game/rewards/product_prize.h"
 #include "game/screens/quillmar_screens_manager.h"
 #include "game/screens/reusable_screen.h"
@@ -25,11 +26,9 @@ constexpr int NoBlade = -1;
 }  // namespace
 
 void NoAdsBundleScreenImpl::Show() {
-  _iapManager.TryGetLocalizedPriceWithIso(
-      IAPProduct::NoAdsBundle, [this](services::Price price, const std::string& iso) {
-        _view.CurrentPrice().SetText(fmt::format("{} {}", price.ToString(), iso));
-        _view.OldPrice().SetText(fmt::format("{} {}", (price * OldPriceFactor).ToString(), iso));
-      });
+  FollowOfferPrices(_iapManager, IAPProduct::NoAdsBundle, OldPriceFactor, _view.CurrentPrice(),
+                    _view.OldPrice());
+  FollowBuyable(_iapManager, _view.BuyButton(), IAPProduct::NoAdsBundle);
   _view.Background().SetActive(true);
   _view.Popup().SetActive(true);
 }

@@ -30,9 +30,7 @@ void NoAdsButtonChanger::OnEnable() {
   const int level = _currentLevel;
   Refresh();
   const int option = _quillmarConfig->NoAdsPopUpOptionIndex();
-  const bool offered =
-      !_iaPinitialize->IsNoAdsPurchased() && option > 0 && !QuillmarGameL10NFactory::Create().IsChinese;
-  if (!offered || buttonOptions.empty()) {
+  if (!IsOffered(*_iaPinitialize, *_quillmarConfig) || buttonOptions.empty()) {
     for (const Handle<Object>& option : buttonOptions) option->SetActive(false);
     return;
   }
@@ -41,6 +39,11 @@ void NoAdsButtonChanger::OnEnable() {
   Object& variant = *buttonOptions[index < buttonOptions.size() ? index : 0];
   variant.SetActive(true);
   variant.Require<NoAdsButton>().ShowNotification(level);
+}
+
+bool NoAdsButtonChanger::IsOffered(const IAPManager& store, const QuillmarConfig& config) {
+  return !store.IsNoAdsPurchased() && config.NoAdsPopUpOptionIndex() > 0 &&
+         !QuillmarGameL10NFactory::Create().IsChinese;
 }
 
 void NoAdsButtonChanger::NoAdsButtonClick() { _analytics->NoAdsClicked(_gameWrapper->GetCurrentLevel()); }

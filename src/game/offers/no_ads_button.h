@@ -27,6 +27,9 @@ class NoAdsButtonChanger : public Component {
  public:
   /// Bound to the variants' buttons: only reports the click.
   void NoAdsButtonClick();
+  /// Whether any variant is offered: not to an owner of No-Ads, not with the remote option 0, and not in
+  /// Chinese.
+  static bool IsOffered(const IAPManager& store, const QuillmarConfig& config);
 
   /// Each carries a `NoAdsButton`. Option n of the remote configuration shows the n-th.
   std::vector<Handle<Object>> buttonOptions;

@@ -1,10 +1,15 @@
 #include "game/offers/no_ads_button_controller.h"
 
+#include "game/config/quillmar_config.h"
+#include "game/config/remote_config_factory.h"
+#include "game/offers/no_ads_button.h"
+
 #include "game/ads/dorvane_ads_manager.h"
 #include "game/analytics/analytics_manager.h"
 #include "game/progress/base_game_wrapper.h"
 #include "game/purchases/iap_manager.h"
 #include "game/purchases/purchase_processing_screen.h"
+#include "game/purchases/store_price.h"
 #include "game/screens/quillmar_screens_manager.h"
 #include "game/sound/sound_controller.h"
 
@@ -27,14 +32,18 @@ NoAdsButtonControllerImpl::NoAdsButtonControllerImpl(
 
 void NoAdsButtonControllerImpl::Initialize() {
   if (_iapManager.IsNoAdsPurchased()) return;
-  _button->Owner().SetActive(true);
+  _button->Owner().SetActive(IsOffered());
   _iapManager.OnProductPurchased.Subscribe(*this, [this](IAPProduct) { Show(false); });
+  // A slow store tells only later that No-Ads is owned; until it has started nothing can be bought.
+  _iapManager.OnOwnershipKnown.Subscribe(*this, [this] { Show(false); });
+  FollowBuyable(_iapManager, *_button, IAPProduct::NoAds);
   _screensManager->OnStartScreenShown.Subscribe(*this, &NoAdsButtonControllerImpl::Show);
   _button->clicked.Subscribe(*this, &NoAdsButtonControllerImpl::ButtonClicked);
 }
 
 void NoAdsButtonControllerImpl::Dispose() {
   _iapManager.OnProductPurchased.Unsubscribe(*this);
+  _iapManager.OnOwnershipKnown.Unsubscribe(*this);
   if (_screensManager) _screensManager->OnStartScreenShown.Unsubscribe(*this);
   if (_button) _button->clicked.Unsubscribe(*this);
 }
@@ -60,8 +69,12 @@ void NoAdsButtonControllerImpl::Show(bool /*onlyStartScreenShown*/) {
   if (_nowPurchased) {
     _animator->SetTrigger(HideAnimation);
   } else {
-    _button->Owner().SetActive(!_iapManager.IsNoAdsPurchased());
+    _button->Owner().SetActive(IsOffered());
   }
+}
+
+bool NoAdsButtonControllerImpl::IsOffered() const {
+  return NoAdsButtonChanger::IsOffered(_iapManager, *QuillmarRemoteConfigFactory::Create());
 }
 
 }  // namespace dorvane

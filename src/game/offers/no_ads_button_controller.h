@@ -1,5 +1,5 @@
-// The start screen's No-Ads button: it is there while No-Ads is not owned, buys it, and plays its way out
-// once this button's purchase has gone through.
+// The start screen's No-Ads button: it is there while one of its variants is offered (No-Ads not owned, and
+// not in Chinese), buys it, and plays its way out once this button's purchase has gone through.
 #pragma once
 
 #include "engine/animation/animator.h"
@@ -42,6 +42,8 @@ class NoAdsButtonControllerImpl : public NoAdsButtonController,
   void ButtonClicked();
   void BoughtResult(bool result);
   void Show(bool onlyStartScreenShown);
+  /// Shown while one of its variants is offered.
+  bool IsOffered() const;
 
   Handle<Button> _button;
   Handle<Animator> _animator;

@@ -5,6 +5,7 @@
 #include "game/progress/base_game_wrapper.h"
 #include "game/purchases/iap_manager.h"
 #include "game/purchases/purchase_processing_screen.h"
+#include "game/purchases/store_price.h"
 #include "game/rewards/diamond_flight.h"
 #include "game/rewards/dynamic_changeable_number.h"
 #include "game/screens/quillmar_screens_manager.h"
@@ -46,11 +47,8 @@ void NoAdsOfferScreenImpl::Hide() {
 }
 
 void NoAdsOfferScreenImpl::ShowPrices(IAPProduct product, int oldPriceFactor) {
-  _iapManager.TryGetLocalizedPriceWithIso(
-      product, [this, oldPriceFactor](services::Price price, const std::string& iso) {
-        _view.CurrentPrice().SetText(fmt::format("{} {}", price.ToString(), iso));
-        _view.OldPrice().SetText(fmt::format("{} {}", (price * oldPriceFactor).ToString(), iso));
-      });
+  FollowOfferPrices(_iapManager, product, oldPriceFactor, _view.CurrentPrice(), _view.OldPrice());
+  FollowBuyable(_iapManager, _view.BuyButton(), product);
   _view.RewardText().SetText(TextExtensions::AddSpaceDelimiter(_view.DiamondCount()));
 }
 

@@ -2,6 +2,7 @@
 // bundle and then for the special offer, which is on sale from level 15.
 #pragma once
 
+#include "game/offers/base_screen.h"
 #include "game/startup/life_cycle.h"
 
 namespace dorvane {
@@ -12,7 +13,6 @@ class IBaseGameWrapper;
 class NoAdsBundleEventsController;
 class NoAdsOfferEventsController;
 class QuillmarScreensManager;
-class Screen;
 class WaitingView;
 
 class NoAdsPresenter {
@@ -20,7 +20,9 @@ class NoAdsPresenter {
   virtual ~NoAdsPresenter() = default;
 };
 
-class NoAdsPresenterImpl : public NoAdsPresenter, public Initialization {
+/// Holds handles to the scene's components, so that its routine, which runs on the waiting view, ends quietly
+/// when the scene or the presenter has gone first.
+class NoAdsPresenterImpl : public NoAdsPresenter, public Initialization, public Trackable {
  public:
   static constexpr int FirstLevelOfSaleOffer = 15;
   static constexpr int LevelsPerShow = 10;
@@ -30,27 +32,20 @@ class NoAdsPresenterImpl : public NoAdsPresenter, public Initialization {
   NoAdsPresenterImpl(NoAdsOfferEventsController& offerController,
                      NoAdsBundleEventsController& bundleController, AdsManager& adsManager,
                      IBaseGameWrapper& gameWrapper, WaitingView& waitingView,
-                     QuillmarScreensManager& screensManager, IAPManager& iapManager)
-      : _offerController(offerController),
-        _bundleController(bundleController),
-        _adsManager(adsManager),
-        _gameWrapper(gameWrapper),
-        _waitingView(waitingView),
-        _screensManager(screensManager),
-        _iapManager(iapManager) {}
+                     QuillmarScreensManager& screensManager, IAPManager& iapManager);
 
   void Initialize() override;
 
  private:
-  Routine ShowOffers();
+  static Routine ShowOffers(Handle<NoAdsPresenterImpl> presenter);
 
-  NoAdsOfferEventsController& _offerController;
-  NoAdsBundleEventsController& _bundleController;
-  AdsManager& _adsManager;
-  IBaseGameWrapper& _gameWrapper;
-  WaitingView& _waitingView;
-  QuillmarScreensManager& _screensManager;
-  IAPManager& _iapManager;
+  Handle<NoAdsOfferEventsController> _offerController;
+  Handle<Screen> _bundleController;
+  Handle<AdsManager> _adsManager;
+  Handle<IBaseGameWrapper> _gameWrapper;
+  Handle<WaitingView> _waitingView;
+  Handle<QuillmarScreensManager> _screensManager;
+  Handle<IAPManager> _iapManager;
 };
 
 }  // namespace dorvane

@@ -43,6 +43,7 @@ CompletedPurchase Describe(const services::StoreProduct& product, const std::str
 }  // namespace
 
 void IAPProduction::Initialize() {
+  _reported.Load();
   auto& store = Use<services::StoreService>();
   store.Started.Subscribe(*this, [this] { HandleStarted(); });
   store.StartFailed.Subscribe(*this, [this](const auto& failure) { HandleStartFailed(failure); });
@@ -111,7 +112,9 @@ void IAPProduction::ProcessPurchase(const services::StoreProduct& product) {
   if (row && product.HasReceipt()) {
     const auto pending = TakePending(product.id);
     const CompletedPurchase purchase = Describe(product, pending ? pending->cartType : "");
-    for (IAPListener* listener : _iapListeners) listener->OnPurchaseSuccessful(purchase);
+    if (_reported.Add(product.transactionId)) {
+      for (IAPListener* listener : _iapListeners) listener->OnPurchaseSuccessful(purchase);
+    }
     if (pending) {
       pending->resultingCallback(true);
     } else {

@@ -10,6 +10,7 @@
 #include "game/prelude.h"
 #include "game/purchases/iap_listener.h"
 #include "game/purchases/iap_products.h"
+#include "game/purchases/reported_transactions.h"
 
 namespace dorvane {
 
@@ -67,6 +68,7 @@ class IAPProduction : public IAP, public Trackable {
 
   std::vector<IAPListener*> _iapListeners;
   std::optional<PendingPurchase> _pending;
+  ReportedTransactions _reported;
   bool _initializationSuccessful = false;
 };
 

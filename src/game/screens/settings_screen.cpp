@@ -62,10 +62,8 @@ Routine SettingsScreen::ReportHaptic() {
   if (std::exchange(_lastHapticSettings, isOn) != isOn) Analytics().VibrationChanged(OnOrOff(isOn));
 }
 
-void SettingsScreen::RestoreClicked() {
-  PlayClick();
-  Analytics().RestorePurchases();
-}
+// Its RestoreButton restores and reports.
+void SettingsScreen::RestoreClicked() { PlayClick(); }
 
 void SettingsScreen::ShowGDPR() {
   Use<Device>().OpenUrl(Use<services::Settings>().privacyUrl);

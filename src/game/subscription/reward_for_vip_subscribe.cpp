@@ -1,5 +1,6 @@
 #include "game/subscription/reward_for_vip_subscribe.h"
 
+#include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "game/shop/products_container.h"
 #include "game/startup/utils_dorvane.h"
@@ -48,11 +49,22 @@ void RewardForVipSubscribePresenterImpl::OpenProducts(int minId, int maxId) {
   for (int id = minId; id <= maxId; ++id) products.SetBoughtProduct(ProductAt(id)->GroupId, id, true);
 }
 
+bool RewardForVipSubscribePresenterImpl::IsRecord(int minId, int maxId, const std::string& state) {
+  return state.size() == static_cast<size_t>(maxId - minId + 1) &&
+         state.find_first_not_of("01") == std::string::npos;
+}
+
 void RewardForVipSubscribePresenterImpl::ApplyState(int minId, int maxId, const std::string& state) {
+  // A save from before the subscription, or a damaged one, does not say what was owned: take nothing.
+  if (!IsRecord(minId, maxId, state)) {
+    LogWarning("No record of what ids {} to {} were before the subscription; they are left as they are",
+               minId, maxId);
+    return;
+  }
   ProductsContainer& products = _view.Products();
   for (int id = minId, index = 0; id <= maxId; ++id, ++index) {
     const ProductPtr product = ProductAt(id);
-    const bool owned = static_cast<size_t>(index) < state.size() && state[index] == '1';
+    const bool owned = state[index] == '1';
     if (owned) {
       products.SetActiveProduct(product->TypeId, id);
     } else if (products.IsProductActive(product->TypeId, id)) {

@@ -51,8 +51,10 @@ class RewardForVipSubscribePresenterImpl : public RewardForVipSubscribePresenter
  private:
   const ProductPtr& ProductAt(int id) const;
   void OpenProducts(int minId, int maxId);
-  /// A character that is missing counts as "0".
+  /// Owns what the record says was owned, and no more. Without a whole record it changes nothing.
   void ApplyState(int minId, int maxId, const std::string& state);
+  /// One character "0" or "1" for each id of the range.
+  static bool IsRecord(int minId, int maxId, const std::string& state);
 
   RewardForVipSubscribe& _view;
 };

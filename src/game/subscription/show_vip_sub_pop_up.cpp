@@ -8,6 +8,7 @@
 #include "game/offers/hide_pop_up.h"
 #include "game/purchases/iap_manager.h"
 #include "game/purchases/purchase_processing_screen.h"
+#include "game/purchases/store_price.h"
 #include "game/screens/dark_background.h"
 #include "game/screens/final_buttons.h"
 #include "game/screens/quillmar_screens_manager.h"
@@ -29,7 +30,7 @@ constexpr char FinalButtonsPath[] = "FinalScreen/FinalScreenSimple";
 constexpr char StorageButtonPath[] = "StartScreen/Button_ShopStorage";
 
 constexpr int WeekDays = 7, MonthDays = 30;
-constexpr char WeekPrice[] = "4.99 USD", WeekOldPrice[] = "15.99 USD", MonthPrice[] = "19.99 USD";
+constexpr services::Price WeekPrice{499}, WeekOldPrice{1599}, MonthPrice{1999};
 
 services::AdEvents& BannerEvents() { return Use<services::AdService>().Events(services::AdType::Banner); }
 
@@ -80,17 +81,17 @@ void ShowVipSubPopUp::ApplySubscription() {
 }
 
 void ShowVipSubPopUp::FillTexts() {
-  weekSubscriptionCurrentPrice->SetText(WeekPrice);
-  _iAPManager->TryGetLocalizedPriceWithIso(
-      IAPProduct::VipSub, [this](services::Price price, const std::string& iso) {
-        weekSubscriptionCurrentPrice->SetText(SubscriptionPriceText(price, iso));
-      });
-  weekSubscriptionOldPrice->SetText(WeekOldPrice);
-  monthSubscriptionCurrentPrice->SetText(MonthPrice);
-  _iAPManager->TryGetLocalizedPriceWithIso(
-      IAPProduct::VipSubMonth, [this](services::Price price, const std::string& iso) {
-        monthSubscriptionCurrentPrice->SetText(SubscriptionPriceText(price, iso));
-      });
+  weekSubscriptionCurrentPrice->SetText(StandInPrice(WeekPrice));
+  _iAPManager->TryGetLocalizedPriceWithIso(IAPProduct::VipSub,
+                                           [this](services::Price price, const std::string& iso) {
+                                             weekSubscriptionCurrentPrice->SetText(PriceWithIso(price, iso));
+                                           });
+  weekSubscriptionOldPrice->SetText(StandInPrice(WeekOldPrice));
+  monthSubscriptionCurrentPrice->SetText(StandInPrice(MonthPrice));
+  _iAPManager->TryGetLocalizedPriceWithIso(IAPProduct::VipSubMonth,
+                                           [this](services::Price price, const std::string& iso) {
+                                             monthSubscriptionCurrentPrice->SetText(PriceWithIso(price, iso));
+                                           });
   if (!_periodsWritten) {
     _periodsWritten = true;
     weekSubscriptionPeriod->SetText(fmt::format("{} {}", WeekDays, weekSubscriptionPeriod->Text()));
@@ -128,6 +129,8 @@ void ShowVipSubPopUp::ShowScreen() {
   subscribeWeek->clicked.Subscribe(*this, [this] { Buy(IAPProduct::VipSub); });
   subscribeMonth->clicked.Subscribe(*this, [this] { Buy(IAPProduct::VipSubMonth); });
   closeButton->clicked.Subscribe(*this, &ShowVipSubPopUp::HideScreen);
+  FollowBuyable(*_iAPManager, *subscribeWeek, IAPProduct::VipSub);
+  FollowBuyable(*_iAPManager, *subscribeMonth, IAPProduct::VipSubMonth);
 
   ToolsFinder& tools = ToolsFinder::Find();
   tools.GetScreensManager().HideStartScreen();

@@ -3,13 +3,14 @@
 #include "engine/device/device.h"
 #include "game/localization/localization.h"
 #include "game/purchases/iap_manager.h"
+#include "game/purchases/store_price.h"
 #include "game/startup/tools_finder.h"
 #include "game/startup/utils_dorvane.h"
 
 namespace dorvane {
 namespace {
 
-constexpr char FallbackPrice[] = "1.99 USD";
+constexpr services::Price FallbackPrice{199};
 
 void ReplaceAll(std::string& text, std::string_view pattern, std::string_view by) {
   for (size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + by.size())) {
@@ -19,20 +20,16 @@ void ReplaceAll(std::string& text, std::string_view pattern, std::string_view by
 
 }  // namespace
 
-std::string SubscriptionPriceText(services::Price price, const std::string& isoCode) {
-  return fmt::format("{} {}", price.ToString(), isoCode);
-}
-
 void MainTextOfTermsL10N::OnStart() {
   if (privacyUrl.empty()) UtilsDorvane::LogAndCrash("Privacy URL is empty");
   auto& label = Owner().Require<Label>();
   const std::string authored = label.Text();
   const std::string privacyPolicy = Localized(&ILocalizedUI::PrivacyPolicy);
-  label.SetText(Fill(authored, FallbackPrice, privacyPolicy));
-  ToolsFinder::Find().GetIAPManager().TryGetLocalizedPriceWithIso(
-      IAPProduct::VipSub, [&label, authored, privacyPolicy](services::Price price, const std::string& iso) {
-        label.SetText(Fill(authored, SubscriptionPriceText(price, iso), privacyPolicy));
-      });
+  label.SetText(Fill(authored, StandInPrice(FallbackPrice), privacyPolicy));
+  FollowPrice(ToolsFinder::Find().GetIAPManager(), *this, IAPProduct::VipSub,
+              [&label, authored, privacyPolicy](services::Price price, const std::string& iso) {
+                label.SetText(Fill(authored, PriceWithIso(price, iso), privacyPolicy));
+              });
 }
 
 std::string MainTextOfTermsL10N::Fill(std::string text, const std::string& price,
@@ -52,10 +49,9 @@ void MainTextOfTermsL10N::ShowTermsOfService() const { Use<Device>().OpenUrl(ter
 void SubscriptionLocalizePrice::OnStart() {
   _text = Owner().Require<Label>();
   _localizationText = _text->Text();
-  Write(FallbackPrice);
-  ToolsFinder::Find().GetIAPManager().TryGetLocalizedPriceWithIso(
-      IAPProduct::VipSub,
-      [this](services::Price price, const std::string& iso) { Write(SubscriptionPriceText(price, iso)); });
+  Write(StandInPrice(FallbackPrice));
+  FollowPrice(ToolsFinder::Find().GetIAPManager(), *this, IAPProduct::VipSub,
+              [this](services::Price price, const std::string& iso) { Write(PriceWithIso(price, iso)); });
 }
 
 void SubscriptionLocalizePrice::Write(const std::string& price) {

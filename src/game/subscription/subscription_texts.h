@@ -1,5 +1,5 @@
 // The texts round the VIP subscription that carry a store price. Each shows a fixed price until the store
-// knows the real one.
+// knows the real one, and follows the store's price whenever it comes.
 #pragma once
 
 #include <string>
@@ -9,9 +9,6 @@
 #include "services/store/price.h"
 
 namespace dorvane {
-
-/// "4.99 USD": the amount, then the currency's code.
-std::string SubscriptionPriceText(services::Price price, const std::string& isoCode);
 
 /// The subscription's terms, with the weekly price and the store's name put in.
 class MainTextOfTermsL10N : public Component {

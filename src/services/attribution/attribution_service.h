@@ -5,6 +5,7 @@
 
 #include "engine/core/event.h"
 #include "services/analytics/event_parameters.h"
+#include "services/store/store_service.h"
 
 namespace services {
 
@@ -39,8 +40,11 @@ class AttributionService : public engine::Trackable {
   virtual void Configure(const std::string& developerKey, const std::string& appId) = 0;
   virtual void WaitForTrackingPermission(int seconds) = 0;
   virtual void SetDebugOutput(bool enabled) = 0;
-  /// From now on the store's purchases are logged as revenue.
+  /// From now on the purchases that the game tells of are logged as revenue.
   virtual void WatchPurchases(const PurchaseWatchOptions& options) = 0;
+  /// Logs a paid purchase as revenue, when purchases are watched. The game tells each transaction once,
+  /// however often the store delivers it.
+  virtual void LogPurchase(const StoreProduct& product) = 0;
   virtual void Start() = 0;
   virtual void StartAdRevenue() = 0;
 

@@ -8,11 +8,6 @@ namespace services {
 
 using engine::Use;
 
-void LocalAttribution::WatchPurchases(const PurchaseWatchOptions& options) {
-  Use<StoreService>().PurchaseDelivered.Subscribe(
-      *this, [this, options](const StoreProduct& product) { LogPurchase(product, options); });
-}
-
 void LocalAttribution::Start() {
   LogEvent("session", {});
   Use<Conditions>().Answer(Service::Attribution, [this](bool worked) {
@@ -42,7 +37,9 @@ void LocalAttribution::Trace(const std::string& tag, const std::string& text) {
   if (_debugOutput) engine::LogInfo("[Attribution] {}: {}", tag, text);
 }
 
-void LocalAttribution::LogPurchase(const StoreProduct& product, const PurchaseWatchOptions& options) {
+void LocalAttribution::LogPurchase(const StoreProduct& product) {
+  if (!_watch) return;
+  const PurchaseWatchOptions& options = *_watch;
   const bool isWanted =
       product.kind == ProductKind::Subscription ? options.logsSubscriptions : options.logsOneTimePurchases;
   if (!isWanted || !product.HasReceipt()) return;

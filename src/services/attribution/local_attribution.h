@@ -1,7 +1,9 @@
 // Attribution that writes to the event journal. Every install on this machine is an organic one.
 #pragma once
 
+#include <optional>
 #include "services/attribution/attribution_service.h"
+
 #include "services/store/store_service.h"
 
 namespace services {
@@ -13,7 +15,8 @@ class LocalAttribution : public AttributionService {
   void WaitForTrackingPermission(int /*seconds*/) override {}
 
   void SetDebugOutput(bool enabled) override { _debugOutput = enabled; }
-  void WatchPurchases(const PurchaseWatchOptions& options) override;
+  void WatchPurchases(const PurchaseWatchOptions& options) override { _watch = options; }
+  void LogPurchase(const StoreProduct& product) override;
   void Start() override;
   void StartAdRevenue() override { _logsAdRevenue = true; }
 
@@ -22,8 +25,7 @@ class LocalAttribution : public AttributionService {
   void Trace(const std::string& tag, const std::string& text) override;
 
  private:
-  void LogPurchase(const StoreProduct& product, const PurchaseWatchOptions& options);
-
+  std::optional<PurchaseWatchOptions> _watch;
   bool _debugOutput = false;
   bool _logsAdRevenue = false;
 };

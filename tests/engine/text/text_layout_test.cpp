@@ -4,6 +4,7 @@
 
 #include "engine/text/letter_case.h"
 #include "engine/text/markup.h"
+#include "engine/text/number_format.h"
 #include "engine/text/typesetter.h"
 
 namespace engine {
@@ -85,6 +86,16 @@ TEST(Fonts, AMissingFileNamesItsPackage) {
 }
 
 TEST(LetterCase, FollowsTheLanguage) { EXPECT_EQ(ToUpper("schließen, да", "de"), "SCHLIESSEN, ДА"); }
+
+TEST(NumberFormat, WritesDecimalsAsEachLanguageDoesWithoutGrouping) {
+  for (const char* language : {"de", "ru", "es", "fr", "it", "pt", "pt-br"})
+    EXPECT_EQ(FormatDecimal("4.99", 2, language), "4,99") << language;
+  for (const char* language : {"en", "zh", "ja", "ko", "th", "xx"})
+    EXPECT_EQ(FormatDecimal("4.99", 2, language), "4.99") << language;
+  EXPECT_EQ(FormatDecimal("17.9", 2, "de"), "17,90");
+  EXPECT_EQ(FormatDecimal("12345.5", 2, "en"), "12345.50");
+  EXPECT_EQ(FormatDecimal("no number", 2, "en"), "no number");
+}
 
 }  // namespace
 }  // namespace engine

@@ -27,6 +27,7 @@ constexpr WayOut WaysOut[] = {
     {"RateUs", "Button_NotNow"},
     {"BundleCard", "Button_BundleClose"},
     {"OfferCard", "Button_OfferClose"},
+    {"NoAdsPopUp", "Button_NoAdsPopUpClose"},
     {"ChestBoxScreen", "Button_Next"},
     {"ChestBoxScreen", "Button_NoThanks"},
     {"ChestRoomScreen", "Button_Next"},

@@ -1,8 +1,10 @@
 #include "game/shop/skins/exclusive_products.h"
 
 #include "engine/storage/preferences.h"
+#include "game/rewards/product_prize.h"
 #include "game/shop/shop_tools.h"
 #include "game/shop/skins/product_cell.h"
+#include "game/shop/skins/store_data.h"
 
 namespace dorvane {
 
@@ -45,7 +47,18 @@ void ExclusiveProductRewardButton::GetExclusiveProductCallback() {
   if (isWon) ResetRewardCount();
   UpdateRewardTextCount();
   if (!isWon) return;
-  Cell().SetAvailableProduct();
+  ProductModelMonoBehaviour& cell = Cell();
+  if (Owner().IsActive()) {
+    cell.SetAvailableProduct();
+  } else {
+    // The shop was put away while the advert played: the skin is won and put on all the same, and the
+    // shelf shows it when it opens again.
+    const Product& product = cell.ProductScriptableObject();
+    GrantProduct(product);
+    product.SelectedEvent.Raise();
+    if (const auto sounds = Owner().Root().GetInChildren<ShopSoundsMonoBehaviour>(true))
+      sounds->SwitchExclusiveItemSound();
+  }
   Analytics().NewItemApplied(SavedLevel(0), ProductId());
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/grid.h"
 #include "game/shop/shop_tools.h"
 #include "game/shop/skins/product_cell.h"
+#include "game/sound/sound_controller.h"
+#include "game/startup/tools_finder.h"
 
 namespace dorvane {
 namespace {
@@ -53,6 +55,14 @@ void StoreDataMonoBehaviour::CloseButtonClicked() { PlayClick(); }
 
 ShopSoundsMonoBehaviour& ShopSoundsMonoBehaviour::Find() {
   return RequireObject(SkinShop::SoundsName).Require<ShopSoundsMonoBehaviour>();
+}
+
+void ShopSoundsMonoBehaviour::Play(const AudioClip& clip) {
+  if (Owner().IsActive()) {
+    Owner().Require<AudioPlayer>().PlayOneShot(clip);
+  } else {
+    ToolsFinder::Find().GetSoundController().PlayOneShot(clip, 1, 1);
+  }
 }
 
 void ShopSoundsMonoBehaviour::SwitchExclusiveItemSound() {

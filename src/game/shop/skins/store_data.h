@@ -57,7 +57,8 @@ class ShopSoundsMonoBehaviour : public BaseScreenController {
   AudioClip buyItemClip, switchCategoriesClip, switchDefaultItemClip, switchExclusiveItemClip;
 
  private:
-  void Play(const AudioClip& clip) { Owner().Require<AudioPlayer>().PlayOneShot(clip); }
+  /// Through the game's sounds while the shop is away, as when an advert pays after it was put away.
+  void Play(const AudioClip& clip);
 };
 
 }  // namespace dorvane

@@ -6,6 +6,8 @@
 #include "engine/storage/preferences.h"
 #include "game/rewards/reward_button.h"
 #include "game/shop/shop_tools.h"
+#include "game/shop/skins/store_data.h"
+#include "game/shop/skins/switch_shelf_type.h"
 #include "game/shop/skins/unlock_random_product.h"
 
 namespace dorvane {
@@ -76,19 +78,21 @@ void Unlock::OnStart() {
   ClickCount = SavedClicks();
 }
 
+// A third advert that closes without paying has begun the wait all the same, so the wait runs.
 void Unlock::OnFrame() {
-  if (ClickCount >= UnlocksInARound) _iUnlockRewardProductPresenter->OnUpdate();
+  if (ClickCount >= UnlocksInARound || _timerShown) _iUnlockRewardProductPresenter->OnUpdate();
 }
 
 Routine Unlock::UpdateState() {
   while (!_rewardButton) co_await NextFrame();
   co_await shop::PollRewarded([this](bool isReady) {
     _rewardAvailable = isReady;
-    _rewardButton->Enable(isReady && ClickCount < UnlocksInARound);
+    _rewardButton->Enable(isReady && ClickCount < UnlocksInARound && !_timerShown);
   });
 }
 
 void Unlock::EnableTextTimerButton(bool state) {
+  _timerShown = state;
   timerButtonText->Owner().SetActive(state);
   activeButtonText->Owner().SetActive(!state);
   _rewardButton->Enable(!state && _rewardAvailable);
@@ -109,6 +113,7 @@ void Unlock::RewardButtonCallback() {
   if (ClickCount >= UnlocksInARound) _rewardButton->Disable();
   if (const auto unlock = FindComponent<UnlockRandomProduct>()) return unlock->UnlockFreeRandom();
   Use<Preferences>().SetInt(OwedUnlockPrefs, 1);
+  Use<Preferences>().SetInt(OwedUnlockShelfPrefs, SkinShop::SavedShelf());
 }
 
 void Unlock::OnEnable() {
@@ -119,7 +124,14 @@ void Unlock::OnEnable() {
 Routine Unlock::GiveOwedUnlock() {
   // After the shelf has been laid out for this opening.
   co_await NextFrame();
-  Use<Preferences>().SetInt(OwedUnlockPrefs, 0);
+  auto& preferences = Use<Preferences>();
+  preferences.SetInt(OwedUnlockPrefs, 0);
+  // An exclusive skin takes three adverts of its own, so an unlock is never given on that shelf; one owed
+  // from before the shelf was kept goes to the first.
+  const int shown = SkinShop::SavedShelf();
+  const int fallback = shown == SkinShop::ExclusiveShelf ? 0 : shown;
+  const int shelf = preferences.GetIntWithin(OwedUnlockShelfPrefs, 0, SkinShop::ExclusiveShelf - 1, fallback);
+  if (shelf != shown) FindComponent<SwitchShelfType>()->ChangeProducts(shelf);
   FindComponent<UnlockRandomProduct>()->UnlockFreeRandom();
 }
 

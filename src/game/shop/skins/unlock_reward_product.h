@@ -53,8 +53,10 @@ class UnlockRewardProductMonoBehaviour : public Component, public IUnlockRewardP
  public:
   static constexpr char NumberRewardClicksPrefs[] = "NumberRewardProductUnlock";
   static constexpr char LastUnlockDataPrefs[] = "LastUnlockRewardProductData";
-  /// An unlock that an advert paid for after the shop had closed, given when it opens again.
+  /// An unlock that an advert paid for after the shop had closed, given when it opens again, on the shelf
+  /// on which it was earned.
   static constexpr char OwedUnlockPrefs[] = "OwedRewardProductUnlock";
+  static constexpr char OwedUnlockShelfPrefs[] = "OwedRewardProductUnlockShelf";
   static constexpr char TextName[] = "UnlockText";
 
   void RewardButtonClick();
@@ -79,6 +81,8 @@ class UnlockRewardProductMonoBehaviour : public Component, public IUnlockRewardP
   std::optional<UnlockRewardProductPresenterImpl> _iUnlockRewardProductPresenter;
   std::shared_ptr<RewardButton> _rewardButton;
   bool _rewardAvailable = false;
+  /// The countdown is on show: the button waits for it, whatever the round's count.
+  bool _timerShown = false;
 };
 
 /// On a reward button: shows its loading marker while no advert can be shown.
