@@ -30,6 +30,7 @@ struct RayHit {
 
 class Physics {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   static constexpr int NoRayLayer = 2;
 
   Vec3 gravity{0, -9.81f, 0};
