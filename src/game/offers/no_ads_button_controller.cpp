@@ -26,15 +26,15 @@ NoAdsButtonControllerImpl::NoAdsButtonControllerImpl(
       _gameWrapper(gameWrapper) {}
 
 void NoAdsButtonControllerImpl::Initialize() {
-  if (_iapManager.IsNoAdsPurchased()) return;
+  if (_iapManager->IsNoAdsPurchased()) return;
   _button->Owner().SetActive(true);
-  _iapManager.OnProductPurchased.Subscribe(*this, [this](IAPProduct) { Show(false); });
+  _iapManager->OnProductPurchased.Subscribe(*this, [this](IAPProduct) { Show(false); });
   _screensManager->OnStartScreenShown.Subscribe(*this, &NoAdsButtonControllerImpl::Show);
   _button->clicked.Subscribe(*this, &NoAdsButtonControllerImpl::ButtonClicked);
 }
 
 void NoAdsButtonControllerImpl::Dispose() {
-  _iapManager.OnProductPurchased.Unsubscribe(*this);
+  _iapManager->OnProductPurchased.Unsubscribe(*this);
   if (_screensManager) _screensManager->OnStartScreenShown.Unsubscribe(*this);
   if (_button) _button->clicked.Unsubscribe(*this);
 }
@@ -42,8 +42,8 @@ void NoAdsButtonControllerImpl::Dispose() {
 void NoAdsButtonControllerImpl::ButtonClicked() {
   _soundController->ButtonClick();
   _purchaseProcessingScreen->ShowScreen();
-  _iapManager.BuyProduct(IAPProduct::NoAds, IAPProductCartType::StartScreen,
-                         Callback<bool>(*this, [this](bool result) { BoughtResult(result); }));
+  _iapManager->BuyProduct(IAPProduct::NoAds, IAPProductCartType::StartScreen,
+                          Callback<bool>(*this, [this](bool result) { BoughtResult(result); }));
   _analyticsManager->NoAdsClicked(_gameWrapper->GetCurrentLevel());
 }
 
@@ -60,7 +60,7 @@ void NoAdsButtonControllerImpl::Show(bool /*onlyStartScreenShown*/) {
   if (_nowPurchased) {
     _animator->SetTrigger(HideAnimation);
   } else {
-    _button->Owner().SetActive(!_iapManager.IsNoAdsPurchased());
+    _button->Owner().SetActive(!_iapManager->IsNoAdsPurchased());
   }
 }
 
