@@ -75,16 +75,6 @@ class Runtime {
     return installed;
   }
 
-  /// For Use<T>().
-  template <class T>
-  T& MakeOnFirstUse() {
-    const std::size_t index = IndexOf<T>();
-    auto module = std::make_shared<T>();
-    T& made = *module;
-    Keep(index, std::move(module), true);
-    return made;
-  }
-
   /// Null when none is installed.
   template <class T>
   T* Find() {
@@ -93,6 +83,17 @@ class Runtime {
   }
 
  private:
+  template <class T>
+  friend T& Use();
+
+  template <class T>
+  T& MakeOnFirstUse() {
+    const std::size_t index = IndexOf<T>();
+    auto module = std::make_shared<T>();
+    T& made = *module;
+    Keep(index, std::move(module), true);
+    return made;
+  }
   template <class T>
   static std::size_t IndexOf() {
     static const std::size_t index = _typeCount++;
