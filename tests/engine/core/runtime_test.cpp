@@ -15,7 +15,8 @@ struct Leaf {
   int uses = 0;
 };
 struct Chosen {
-  int value = 0;
+  explicit Chosen(int value = 0) : value(value) {}
+  int value;
 };
 
 TEST_F(RuntimeTest, OnlyAModuleThatSaysSoIsMadeOnFirstUse) {
