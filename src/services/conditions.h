@@ -23,6 +23,7 @@ enum class Condition {
 
 class Conditions : public engine::RoutineOwner {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   void Set(Service service, Condition condition) { _conditions[service] = condition; }
   Condition Of(Service service) const;
 

@@ -9,6 +9,8 @@
 namespace services {
 
 struct Settings {
+  /// The defaults, as with no settings file.
+  static constexpr bool MadeOnFirstUse = true;
   /// An entry that cannot be used is logged as an error and keeps its default. The file is never changed.
   static Settings Load(const engine::DataFolder& folder);
 

@@ -75,5 +75,13 @@ TEST_F(DriveTest, TapsOnlyWhatAFingerCouldReach) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(DriveTest, AutoplayReportsOnlyAWinThatItPlayed) {
+  const Json first = Command("autoplay");
+  ASSERT_EQ(first.At("result").AsString(), "won");
+  EXPECT_GT(first.At("seconds").AsDouble(), 1);
+  EXPECT_THAT(first.At("holds").AsArray(), testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(ErrorOf("autoplay"), HasSubstr("win screen is still up"));
+}
+
 }  // namespace
 }  // namespace dorvane

@@ -12,6 +12,7 @@ namespace dorvane::drive {
 
 class EventLog : public engine::Trackable {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   using Entry = services::JournalEntry;
 
   EventLog() {

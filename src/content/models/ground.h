@@ -11,6 +11,7 @@ inline constexpr float CliffHeight = 150;
 
 /// The materials that a world tints as it is dressed. A runtime module, made anew for each level scene.
 struct LevelMaterials {
+  static constexpr bool MadeOnFirstUse = true;
   LevelMaterials();
   MaterialPtr road, cliff, cloud, diamond;
 };

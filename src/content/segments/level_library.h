@@ -9,6 +9,7 @@ namespace dorvane::content {
 /// A runtime module.
 class LevelLibrary {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   LevelLibrary();
 
   const std::vector<SegmentTemplate>& Segments() const { return _segments; }

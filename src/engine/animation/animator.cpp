@@ -10,6 +10,7 @@ Object& TargetOf(Object& owner, const std::string& path) { return path.empty() ?
 /// The module that advances the enabled animators.
 class Animators : public Trackable {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   Animators() {
     Runtime::Current().On(Phase::Animation).Subscribe(*this, [this] { Advance(_byFrame); });
     Runtime::Current().On(Phase::StepAnimation).Subscribe(*this, [this] { Advance(_byStep); });

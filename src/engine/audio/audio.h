@@ -34,6 +34,8 @@ enum class VoiceId : std::uint64_t { None };
 
 class Audio : public Trackable {
  public:
+  /// Silent until a launch installs its output.
+  static constexpr bool MadeOnFirstUse = true;
   explicit Audio(AudioMode mode = AudioMode::Silent);
   ~Audio() override;
 

@@ -27,7 +27,9 @@ void LogError(fmt::format_string<Args...> format, Args&&... args) {
   Log(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// Hears every line for as long as it lives. Calls come one at a time, from the thread that logs.
+/// Hears every line for as long as it lives. Calls come one at a time, from the thread that logs. A listener
+/// may log: its line is heard once the line that it is hearing has been, and what it logs while hearing its
+/// own lines goes only to standard error.
 class LogListener {
  public:
   using Callback = std::function<void(LogLevel, const std::string&)>;

@@ -9,6 +9,8 @@ namespace engine {
 
 class Random {
  public:
+  /// Seeded with 1 until a launch installs its seed.
+  static constexpr bool MadeOnFirstUse = true;
   explicit Random(std::uint64_t seed = 1) : _state(seed) {}
 
   /// From `low` to `high`, both included.

@@ -77,6 +77,7 @@ namespace {
 /// Resumes the routines whose wait is over, in the order in which they were started.
 class Scheduler : public Trackable {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   Scheduler() {
     for (const Phase phase : {Phase::StepRoutines, Phase::Routines, Phase::EndOfFrame}) {
       Runtime::Current().On(phase).Subscribe(*this, [this, phase] { ResumeDue(phase); });

@@ -42,9 +42,19 @@ Runtime& Runtime::Current() {
   return *current;
 }
 
-void Runtime::Keep(std::size_t index, std::shared_ptr<void> module) {
-  if (index >= _byType.size()) _byType.resize(index + 1);
+void Runtime::RefuseSecond(std::size_t index, const std::type_info& type) const {
+  if (index >= _byType.size() || !_byType[index]) return;
+  throw std::logic_error(_madeOnFirstUse[index] ? TypeName(type) + " is installed after it was first used"
+                                                : TypeName(type) + " is installed twice");
+}
+
+void Runtime::Keep(std::size_t index, std::shared_ptr<void> module, bool madeOnFirstUse) {
+  if (index >= _byType.size()) {
+    _byType.resize(index + 1);
+    _madeOnFirstUse.resize(index + 1);
+  }
   _byType[index] = module.get();
+  _madeOnFirstUse[index] = madeOnFirstUse;
   _modules.emplace_back(index, std::move(module));
 }
 

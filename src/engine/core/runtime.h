@@ -63,12 +63,15 @@ class Runtime {
   Clock& GetClock() { return _clock; }
   const MainThread& Main() const { return _main; }
 
-  /// Makes an `Implementation` the module that Use<T>() gives. Do it before anything has used a `T`.
+  /// Makes an `Implementation` the module that Use<T>() gives. A `T` is installed once, before anything uses
+  /// one: whatever had found the first would never see a second, so either is an error.
   template <class T, class Implementation = T, class... Args>
   Implementation& Install(Args&&... args) {
+    const std::size_t index = IndexOf<T>();
+    RefuseSecond(index, typeid(T));
     auto module = std::make_shared<Implementation>(std::forward<Args>(args)...);
     Implementation& installed = *module;
-    Keep(IndexOf<T>(), std::shared_ptr<T>(std::move(module)));
+    Keep(index, std::shared_ptr<T>(std::move(module)), false);
     return installed;
   }
 
@@ -81,11 +84,23 @@ class Runtime {
 
  private:
   template <class T>
+  friend T& Use();
+
+  template <class T>
+  T& MakeOnFirstUse() {
+    const std::size_t index = IndexOf<T>();
+    auto module = std::make_shared<T>();
+    T& made = *module;
+    Keep(index, std::move(module), true);
+    return made;
+  }
+  template <class T>
   static std::size_t IndexOf() {
     static const std::size_t index = _typeCount++;
     return index;
   }
-  void Keep(std::size_t index, std::shared_ptr<void> module);
+  void RefuseSecond(std::size_t index, const std::type_info& type) const;
+  void Keep(std::size_t index, std::shared_ptr<void> module, bool madeOnFirstUse);
   void Run(Phase first, Phase last);
   void RunPostedWork();
 
@@ -94,18 +109,30 @@ class Runtime {
   MainThread _main;
   std::array<Event<>, static_cast<std::size_t>(Phase::Count)> _phases;
   std::vector<void*> _byType;
+  std::vector<bool> _madeOnFirstUse;
   std::vector<std::pair<std::size_t, std::shared_ptr<void>>> _modules;
 };
 
 [[noreturn]] void ThrowMissingModule(const std::type_info& type);
 
-/// The launch's module of type `T`. One that needs no arguments is made when it is first asked for.
+/// A module that Use<T>() may make when it is first asked for says so, with
+///
+///   static constexpr bool MadeOnFirstUse = true;
+///
+/// That is for one that needs nothing chosen at launch, or whose own default is what a bare launch wants.
+/// Any other has to be installed, so that a launch never goes on with a stand-in that nobody asked for.
+template <class T>
+concept MadeOnFirstUse = requires {
+  requires T::MadeOnFirstUse;
+};
+
+/// The launch's module of type `T`.
 template <class T>
 T& Use() {
   Runtime& runtime = Runtime::Current();
   if (T* module = runtime.Find<T>()) return *module;
-  if constexpr (std::is_default_constructible_v<T>) {
-    return runtime.Install<T>();
+  if constexpr (MadeOnFirstUse<T>) {
+    return runtime.MakeOnFirstUse<T>();
   } else {
     ThrowMissingModule(typeid(T));
   }

@@ -28,6 +28,8 @@ struct ScreenInfo {
 
 class Device {
  public:
+  /// Headless until a host installs its own.
+  static constexpr bool MadeOnFirstUse = true;
   explicit Device(std::unique_ptr<DeviceBackend> backend = std::make_unique<DeviceBackend>());
 
   /// The system language by its English name, such as "German" or "ChineseSimplified"; else "Unknown".

@@ -5,6 +5,10 @@
 namespace engine {
 
 void Physics::IgnoreLayerCollision(int a, int b) {
+  for (const int layer : {a, b}) {
+    if (layer < 0 || layer >= Object::LayerCount)
+      throw std::out_of_range(fmt::format("There is no layer {}", layer));
+  }
   _ignored.at(static_cast<std::size_t>(a)) |= LayerMask{1} << b;
   _ignored.at(static_cast<std::size_t>(b)) |= LayerMask{1} << a;
 }

@@ -14,6 +14,7 @@ namespace engine {
 
 /// One bit for each layer.
 using LayerMask = std::uint32_t;
+static_assert(sizeof(LayerMask) * 8 == Object::LayerCount);
 
 constexpr LayerMask AllLayersBut(std::initializer_list<int> layers) {
   LayerMask mask = ~LayerMask{0};
@@ -29,19 +30,22 @@ struct RayHit {
 
 class Physics {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   static constexpr int NoRayLayer = 2;
 
   Vec3 gravity{0, -9.81f, 0};
 
-  /// Governs contacts and triggers alike. Set it before the bodies meet.
+  /// Governs contacts and triggers alike. Set it before the bodies meet. Throws for a layer that no object
+  /// can be on.
   void IgnoreLayerCollision(int a, int b);
+  /// Of two objects' layers, which Object::SetLayer keeps within the mask.
   bool LayersMeet(int a, int b) const { return !(_ignored[static_cast<std::size_t>(a)] >> b & 1); }
 
   /// The nearest hit along a unit direction, at any distance.
   std::optional<RayHit> Raycast(const Ray& ray, LayerMask layers = AllLayersBut({})) const;
 
  private:
-  std::array<LayerMask, 32> _ignored{};
+  std::array<LayerMask, Object::LayerCount> _ignored{};
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ constexpr float UpwardNormal = 0.6f;
 constexpr float Tiny = 1e-4f;
 
 struct MeshCache {
+  static constexpr bool MadeOnFirstUse = true;
   std::unordered_map<std::string, MeshPtr> meshes;
 };
 

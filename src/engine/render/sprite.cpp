@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 struct SpriteCache {
+  static constexpr bool MadeOnFirstUse = true;
   using Key = std::pair<std::string, float>;
   std::map<Key, Sprite> byPath;
   std::map<Key, Sprite> byText;

@@ -11,6 +11,7 @@ class InterfaceRoot : public Component {};
 
 class Stage {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   /// `size` is in pixels. The frame points into the scene: draw it before the game runs on.
   Frame Compose(Vec2 size) const;
 

@@ -24,6 +24,7 @@ Object& RequireWithTag(std::string_view tag);
 /// The active objects and their components, filed as they come and go.
 class ObjectIndex {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   using Objects = std::list<Object*>;
   using Components = std::list<Component*>;
 

@@ -104,6 +104,10 @@ Object& Object::SetTag(std::string tag) {
 std::string Object::Path() const { return _parent ? _parent->Path() + '/' + _name : _name; }
 
 Object& Object::SetLayer(int layer) {
+  if (layer < 0 || layer >= LayerCount) {
+    throw std::out_of_range(
+        fmt::format("{} cannot be on layer {}: layers go from 0 to {}", Path(), layer, LayerCount - 1));
+  }
   if (std::exchange(_layer, layer) == layer) return *this;
   for (const auto& component : _components) component->OnRegrouped();
   return *this;

@@ -53,7 +53,10 @@ class Object final : public Trackable {
   const std::string& Tag() const { return _tag; }
   bool HasTag(std::string_view tag) const { return _tag == tag; }
   Object& SetTag(std::string tag);
+  /// Layers are numbered from 0, and each is one bit of a physics layer mask.
+  static constexpr int LayerCount = 32;
   int Layer() const { return _layer; }
+  /// Throws for a layer outside 0 to LayerCount - 1, and keeps the one it had.
   Object& SetLayer(int layer);
   /// Switched on, along with all of its ancestors.
   bool IsActive() const { return _active; }

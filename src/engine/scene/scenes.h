@@ -48,6 +48,7 @@ struct SceneLoad {
 
 class Scenes : public Trackable {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   using Builder = std::function<void(Scene&)>;
 
   Scenes();

@@ -21,6 +21,8 @@ class SaveWriter;
 
 class DataFolder {
  public:
+  /// One that keeps nothing. A launch that saves installs its folder before anything uses one.
+  static constexpr bool MadeOnFirstUse = true;
   /// Takes in a file's bytes, and throws if they are damaged.
   using Reader = std::function<void(const std::string& bytes)>;
 

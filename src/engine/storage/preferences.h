@@ -19,6 +19,8 @@ class DataFolder;
 
 class Preferences : public Trackable {
  public:
+  /// Over the installed data folder.
+  static constexpr bool MadeOnFirstUse = true;
   static constexpr const char* FileName = "preferences.json";
 
   Preferences();

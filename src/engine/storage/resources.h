@@ -22,6 +22,7 @@ class MissingAsset : public std::runtime_error {
 
 class Resources {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   Resources();
   explicit Resources(std::filesystem::path folder) : _folder(std::move(folder)) {}
 

@@ -19,6 +19,7 @@ struct TextQuad {
 
 class Typesetter {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   bool HasAllGlyphs(std::string_view markup, Typeface typeface = Typeface::Display) const {
     return _fonts.HasAllGlyphs(markup, typeface);
   }

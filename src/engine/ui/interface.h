@@ -28,6 +28,7 @@ struct ShownItem {
 
 class Interface : public Trackable {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   Interface();
 
   static Vec2 ScreenSize();

@@ -13,6 +13,7 @@ namespace engine {
 
 class Pointer : public Trackable {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   Pointer();
 
   void Press(Vec2 position);

@@ -8,6 +8,7 @@ namespace {
 
 /// A module, so that the list outlasts the scene that fetched it.
 struct TestDevices {
+  static constexpr bool MadeOnFirstUse = true;
   std::vector<std::string> identifiers;
 };
 

@@ -34,6 +34,7 @@ DaysCompletedInfo Read() {
 
 /// The launch's module.
 struct LoadedRecord {
+  static constexpr bool MadeOnFirstUse = true;
   DaysCompletedInfo info = Read();
 };
 

@@ -25,17 +25,20 @@ constexpr int NoBlade = -1;
 
 }  // namespace
 
+NoAdsBundleScreenImpl::NoAdsBundleScreenImpl(NoAdsBundleView& view, IAPManager& iapManager)
+    : _view(view), _iapManager(iapManager) {}
+
 void NoAdsBundleScreenImpl::Show() {
-  FollowOfferPrices(_iapManager, IAPProduct::NoAdsBundle, OldPriceFactor, _view.CurrentPrice(),
-                    _view.OldPrice());
-  FollowBuyable(_iapManager, _view.BuyButton(), IAPProduct::NoAdsBundle);
-  _view.Background().SetActive(true);
-  _view.Popup().SetActive(true);
+  FollowOfferPrices(*_iapManager, IAPProduct::NoAdsBundle, OldPriceFactor, _view->CurrentPrice(),
+                    _view->OldPrice());
+  FollowBuyable(*_iapManager, _view->BuyButton(), IAPProduct::NoAdsBundle);
+  _view->Background().SetActive(true);
+  _view->Popup().SetActive(true);
 }
 
 void NoAdsBundleScreenImpl::Hide() {
-  _view.Background().SetActive(false);
-  _view.Popup().SetActive(false);
+  _view->Background().SetActive(false);
+  _view->Popup().SetActive(false);
 }
 
 NoAdsBundleEventsControllerImpl::NoAdsBundleEventsControllerImpl(
@@ -61,21 +64,21 @@ NoAdsBundleEventsControllerImpl::NoAdsBundleEventsControllerImpl(
       _noAdsOfferEventsController(noAdsOfferEventsController) {}
 
 void NoAdsBundleEventsControllerImpl::Initialize() {
-  _view.CloseButton().clicked.Subscribe(*this, &NoAdsBundleEventsControllerImpl::CloseButtonClicked);
-  _view.BuyButton().clicked.Subscribe(*this, &NoAdsBundleEventsControllerImpl::BuyButtonClicked);
+  _view->CloseButton().clicked.Subscribe(*this, &NoAdsBundleEventsControllerImpl::CloseButtonClicked);
+  _view->BuyButton().clicked.Subscribe(*this, &NoAdsBundleEventsControllerImpl::BuyButtonClicked);
   // The purchase layer tells the buyer first, who has granted by then.
-  _iapManager.OnOwnershipKnown.Subscribe(*this, &NoAdsBundleEventsControllerImpl::GrantOwed);
-  _iapManager.OnProductPurchased.Subscribe(*this, [this](IAPProduct product) {
+  _iapManager->OnOwnershipKnown.Subscribe(*this, &NoAdsBundleEventsControllerImpl::GrantOwed);
+  _iapManager->OnProductPurchased.Subscribe(*this, [this](IAPProduct product) {
     if (product == IAPProduct::NoAdsBundle) GrantOwed();
   });
   GrantOwed();
 }
 
 void NoAdsBundleEventsControllerImpl::Dispose() {
-  _view.CloseButton().clicked.Unsubscribe(*this);
-  _view.BuyButton().clicked.Unsubscribe(*this);
-  _iapManager.OnOwnershipKnown.Unsubscribe(*this);
-  _iapManager.OnProductPurchased.Unsubscribe(*this);
+  _view->CloseButton().clicked.Unsubscribe(*this);
+  _view->BuyButton().clicked.Unsubscribe(*this);
+  _iapManager->OnOwnershipKnown.Unsubscribe(*this);
+  _iapManager->OnProductPurchased.Unsubscribe(*this);
 }
 
 void NoAdsBundleEventsControllerImpl::TryShow() {
@@ -88,7 +91,7 @@ void NoAdsBundleEventsControllerImpl::TryShow() {
   }
   _currentSkinProduct = skin;
   _currentBladeProduct = blade;
-  _view.BladeReward().SetActive(blade != nullptr);
+  _view->BladeReward().SetActive(blade != nullptr);
   BaseScreen::TryShow(Callback<>(*this, [this] { Show(); }));
 }
 
@@ -101,13 +104,13 @@ void NoAdsBundleEventsControllerImpl::Show() {
 }
 
 void NoAdsBundleEventsControllerImpl::PlaceModels() {
-  for (Object* parent : {&_view.SkinParent(), &_view.BladeParent()}) {
+  for (Object* parent : {&_view->SkinParent(), &_view->BladeParent()}) {
     for (Object* child : std::vector(parent->Children())) child->Destroy();
   }
-  Object& skin = PlacePrizeModel(*_currentSkinProduct, _view.SkinParent(), SkinScale, SkinOffset);
+  Object& skin = PlacePrizeModel(*_currentSkinProduct, _view->SkinParent(), SkinScale, SkinOffset);
   MeshUtils::DisableShadows(skin);
   if (_currentBladeProduct) {
-    Object& blade = PlacePrizeModel(*_currentBladeProduct, _view.BladeParent(), BladeScale, BladeOffset);
+    Object& blade = PlacePrizeModel(*_currentBladeProduct, _view->BladeParent(), BladeScale, BladeOffset);
     MeshUtils::DisableShadows(blade);
   }
   if (_rotatingSkin) _rotator.Remove(*_rotatingSkin);
@@ -123,8 +126,8 @@ void NoAdsBundleEventsControllerImpl::BuyButtonClicked() {
   _baseGameWrapper->SetInt(OfferedSkinKey, _currentSkinProduct->Id);
   _baseGameWrapper->SetInt(OfferedBladeKey, _currentBladeProduct ? _currentBladeProduct->Id : NoBlade);
   _purchaseProcessingScreen->ShowScreen();
-  _iapManager.BuyProduct(IAPProduct::NoAdsBundle, IAPProductCartType::SpecialOfferScreen,
-                         Callback<bool>(*this, [this](bool result) { BoughtResult(result); }));
+  _iapManager->BuyProduct(IAPProduct::NoAdsBundle, IAPProductCartType::SpecialOfferScreen,
+                          Callback<bool>(*this, [this](bool result) { BoughtResult(result); }));
   _soundController->ButtonClick();
   _analytics->NoAdsBundleGetButtonClicked(Level());
 }
@@ -155,7 +158,7 @@ void NoAdsBundleEventsControllerImpl::Grant() {
 
 // The advert policy hides the banner of an owner by itself, and may not have started yet.
 void NoAdsBundleEventsControllerImpl::GrantOwed() {
-  if (_iapManager.IsPurchased(IAPProduct::NoAdsBundle)) Grant();
+  if (_iapManager->IsPurchased(IAPProduct::NoAdsBundle)) Grant();
 }
 
 ProductPtr NoAdsBundleEventsControllerImpl::ProductById(int id) const {

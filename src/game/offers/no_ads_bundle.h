@@ -70,8 +70,7 @@ class NoAdsBundleScreenImpl : public NoAdsBundleScreen, public Initialization, p
   /// The old price is this many times the store's.
   static constexpr int OldPriceFactor = 2;
 
-  NoAdsBundleScreenImpl(NoAdsBundleView& view, IAPManager& iapManager)
-      : _view(view), _iapManager(iapManager) {}
+  NoAdsBundleScreenImpl(NoAdsBundleView& view, IAPManager& iapManager);
 
   void Initialize() override {}
   void Dispose() override {}
@@ -80,8 +79,8 @@ class NoAdsBundleScreenImpl : public NoAdsBundleScreen, public Initialization, p
   void Hide() override;
 
  private:
-  NoAdsBundleView& _view;
-  IAPManager& _iapManager;
+  Handle<NoAdsBundleView> _view;
+  Handle<IAPManager> _iapManager;
 };
 
 class NoAdsBundleEventsController {
@@ -129,9 +128,9 @@ class NoAdsBundleEventsControllerImpl : public BaseScreen,
   ProductPtr ProductById(int id) const;
   int Level() const;
 
-  NoAdsBundleView& _view;
+  Handle<NoAdsBundleView> _view;
   NoAdsBundleScreen& _screen;
-  IAPManager& _iapManager;
+  Handle<IAPManager> _iapManager;
   Handle<ProductsContainer> _productsContainer;
   Handle<AnalyticsManager> _analytics;
   Handle<SoundController> _soundController;

@@ -31,19 +31,19 @@ NoAdsButtonControllerImpl::NoAdsButtonControllerImpl(
       _gameWrapper(gameWrapper) {}
 
 void NoAdsButtonControllerImpl::Initialize() {
-  if (_iapManager.IsNoAdsPurchased()) return;
+  if (_iapManager->IsNoAdsPurchased()) return;
   _button->Owner().SetActive(IsOffered());
-  _iapManager.OnProductPurchased.Subscribe(*this, [this](IAPProduct) { Show(false); });
+  _iapManager->OnProductPurchased.Subscribe(*this, [this](IAPProduct) { Show(false); });
   // A slow store tells only later that No-Ads is owned; until it has started nothing can be bought.
-  _iapManager.OnOwnershipKnown.Subscribe(*this, [this] { Show(false); });
-  FollowBuyable(_iapManager, *_button, IAPProduct::NoAds);
+  _iapManager->OnOwnershipKnown.Subscribe(*this, [this] { Show(false); });
+  FollowBuyable(*_iapManager, *_button, IAPProduct::NoAds);
   _screensManager->OnStartScreenShown.Subscribe(*this, &NoAdsButtonControllerImpl::Show);
   _button->clicked.Subscribe(*this, &NoAdsButtonControllerImpl::ButtonClicked);
 }
 
 void NoAdsButtonControllerImpl::Dispose() {
-  _iapManager.OnProductPurchased.Unsubscribe(*this);
-  _iapManager.OnOwnershipKnown.Unsubscribe(*this);
+  _iapManager->OnProductPurchased.Unsubscribe(*this);
+  _iapManager->OnOwnershipKnown.Unsubscribe(*this);
   if (_screensManager) _screensManager->OnStartScreenShown.Unsubscribe(*this);
   if (_button) _button->clicked.Unsubscribe(*this);
 }
@@ -51,8 +51,8 @@ void NoAdsButtonControllerImpl::Dispose() {
 void NoAdsButtonControllerImpl::ButtonClicked() {
   _soundController->ButtonClick();
   _purchaseProcessingScreen->ShowScreen();
-  _iapManager.BuyProduct(IAPProduct::NoAds, IAPProductCartType::StartScreen,
-                         Callback<bool>(*this, [this](bool result) { BoughtResult(result); }));
+  _iapManager->BuyProduct(IAPProduct::NoAds, IAPProductCartType::StartScreen,
+                          Callback<bool>(*this, [this](bool result) { BoughtResult(result); }));
   _analyticsManager->NoAdsClicked(_gameWrapper->GetCurrentLevel());
 }
 
@@ -74,7 +74,7 @@ void NoAdsButtonControllerImpl::Show(bool /*onlyStartScreenShown*/) {
 }
 
 bool NoAdsButtonControllerImpl::IsOffered() const {
-  return NoAdsButtonChanger::IsOffered(_iapManager, *QuillmarRemoteConfigFactory::Create());
+  return NoAdsButtonChanger::IsOffered(*_iapManager, *QuillmarRemoteConfigFactory::Create());
 }
 
 }  // namespace dorvane

@@ -47,7 +47,7 @@ class NoAdsButtonControllerImpl : public NoAdsButtonController,
 
   Handle<Button> _button;
   Handle<Animator> _animator;
-  IAPManager& _iapManager;
+  Handle<IAPManager> _iapManager;
   Handle<QuillmarScreensManager> _screensManager;
   Handle<SoundController> _soundController;
   Handle<AnalyticsManager> _analyticsManager;

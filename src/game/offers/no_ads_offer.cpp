@@ -26,30 +26,33 @@ IAPProduct ProductOf(bool sale) {
 
 }  // namespace
 
+NoAdsOfferScreenImpl::NoAdsOfferScreenImpl(NoAdsOfferView& view, IAPManager& iapManager)
+    : _view(view), _iapManager(iapManager) {}
+
 void NoAdsOfferScreenImpl::ShowFullPrice() {
   ShowPrices(IAPProduct::NoAdsSpecialOffer, FullPriceFactor);
-  _view.Background().SetActive(true);
-  _view.Popup().SetActive(true);
-  _view.Sale().SetActive(false);
+  _view->Background().SetActive(true);
+  _view->Popup().SetActive(true);
+  _view->Sale().SetActive(false);
 }
 
 void NoAdsOfferScreenImpl::ShowWithSale() {
   ShowPrices(IAPProduct::NoAdsSpecialOfferSale, SalePriceFactor);
-  _view.Background().SetActive(true);
-  _view.Popup().SetActive(true);
-  _view.Sale().SetActive(true);
+  _view->Background().SetActive(true);
+  _view->Popup().SetActive(true);
+  _view->Sale().SetActive(true);
 }
 
 void NoAdsOfferScreenImpl::Hide() {
-  _view.Background().SetActive(false);
-  _view.Popup().SetActive(false);
-  _view.Sale().SetActive(false);
+  _view->Background().SetActive(false);
+  _view->Popup().SetActive(false);
+  _view->Sale().SetActive(false);
 }
 
 void NoAdsOfferScreenImpl::ShowPrices(IAPProduct product, int oldPriceFactor) {
-  FollowOfferPrices(_iapManager, product, oldPriceFactor, _view.CurrentPrice(), _view.OldPrice());
-  FollowBuyable(_iapManager, _view.BuyButton(), product);
-  _view.RewardText().SetText(TextExtensions::AddSpaceDelimiter(_view.DiamondCount()));
+  FollowOfferPrices(*_iapManager, product, oldPriceFactor, _view->CurrentPrice(), _view->OldPrice());
+  FollowBuyable(*_iapManager, _view->BuyButton(), product);
+  _view->RewardText().SetText(TextExtensions::AddSpaceDelimiter(_view->DiamondCount()));
 }
 
 NoAdsOfferEventsControllerImpl::NoAdsOfferEventsControllerImpl(
@@ -72,8 +75,8 @@ NoAdsOfferEventsControllerImpl::NoAdsOfferEventsControllerImpl(
       _baseWrapper(baseWrapper) {
   // Nothing initialises this controller, so it listens from the start. The buyer is told before these
   // events, and has paid by then.
-  _iapManager.OnOwnershipKnown.Subscribe(*this, &NoAdsOfferEventsControllerImpl::GrantOwed);
-  _iapManager.OnProductPurchased.Subscribe(*this, [this](IAPProduct) { GrantOwed(); });
+  _iapManager->OnOwnershipKnown.Subscribe(*this, &NoAdsOfferEventsControllerImpl::GrantOwed);
+  _iapManager->OnProductPurchased.Subscribe(*this, [this](IAPProduct) { GrantOwed(); });
   GrantOwed();
 }
 
@@ -96,7 +99,7 @@ void NoAdsOfferEventsControllerImpl::ShowWithSale() {
 }
 
 void NoAdsOfferEventsControllerImpl::Show(bool sale) {
-  if (_iapManager.IsNoAdsPurchased()) {
+  if (_iapManager->IsNoAdsPurchased()) {
     Hide();
     return;
   }
@@ -106,24 +109,24 @@ void NoAdsOfferEventsControllerImpl::Show(bool sale) {
   } else {
     _screen.ShowFullPrice();
   }
-  _view.BuyButton().clicked.Subscribe(*this, sale ? &NoAdsOfferEventsControllerImpl::BuyForSalePrice
-                                                  : &NoAdsOfferEventsControllerImpl::BuyForFullPrice);
-  _view.CloseButton().clicked.Subscribe(*this, &NoAdsOfferEventsControllerImpl::CloseButtonClicked);
+  _view->BuyButton().clicked.Subscribe(*this, sale ? &NoAdsOfferEventsControllerImpl::BuyForSalePrice
+                                                   : &NoAdsOfferEventsControllerImpl::BuyForFullPrice);
+  _view->CloseButton().clicked.Subscribe(*this, &NoAdsOfferEventsControllerImpl::CloseButtonClicked);
   _analytics->NoAdsOfferShown(Level(), sale);
 }
 
 void NoAdsOfferEventsControllerImpl::Buy(bool sale) {
   _purchaseProcessingScreen->ShowScreen();
-  _iapManager.BuyProduct(ProductOf(sale), IAPProductCartType::SpecialOfferScreen,
-                         Callback<bool>(*this, [this, sale](bool result) { BoughtResult(sale, result); }));
+  _iapManager->BuyProduct(ProductOf(sale), IAPProductCartType::SpecialOfferScreen,
+                          Callback<bool>(*this, [this, sale](bool result) { BoughtResult(sale, result); }));
   _soundController->ButtonClick();
   _analytics->NoAdsOfferGetButtonClicked(Level(), sale);
 }
 
 void NoAdsOfferEventsControllerImpl::CloseButtonClicked() {
   Hide();
-  _view.CloseButton().clicked.Unsubscribe(*this);
-  _view.BuyButton().clicked.Unsubscribe(*this);
+  _view->CloseButton().clicked.Unsubscribe(*this);
+  _view->BuyButton().clicked.Unsubscribe(*this);
   _soundController->ButtonClick();
 }
 
@@ -132,33 +135,41 @@ void NoAdsOfferEventsControllerImpl::BoughtResult(bool sale, bool result) {
   if (result) {
     Grant(ProductOf(sale));
     _dorvaneAdsManager->HideBanner();
-    _waitingView.StartRoutine(Reward());
+    _waitingView->StartRoutine(Reward(*this));
   } else {
     _analytics->NoAdsOfferFail();
     Hide();
   }
 }
 
-Routine NoAdsOfferEventsControllerImpl::Reward() {
-  const int diamonds = _view.DiamondCount();
-  _view.BuyButton().interactable = false;
-  _view.CloseButton().interactable = false;
-  _diamondFlight.SetEmptyTransform(_view.DiamondStartPoint());
-  _diamondFlight.SetDiamonds(diamonds / DiamondsPerSprite);
-  _diamondFlight.RunDiamondsFromPoint(BurstRadius, Vec3{0}, 0.05f, 0.5f, false, 0, 0, FlightDepth);
+Routine NoAdsOfferEventsControllerImpl::Reward(Handle<NoAdsOfferEventsControllerImpl> self) {
+  self->BurstFromCard();
   co_await Seconds(0.5f);
+  if (!self) co_return;
+  self->FlyToCounter();
+  co_await Seconds(2);
+  if (self) self->Hide();
+}
+
+void NoAdsOfferEventsControllerImpl::BurstFromCard() {
+  _view->BuyButton().interactable = false;
+  _view->CloseButton().interactable = false;
+  _diamondFlight.SetEmptyTransform(_view->DiamondStartPoint());
+  _diamondFlight.SetDiamonds(_view->DiamondCount() / DiamondsPerSprite);
+  _diamondFlight.RunDiamondsFromPoint(BurstRadius, Vec3{0}, 0.05f, 0.5f, false, 0, 0, FlightDepth);
+}
+
+void NoAdsOfferEventsControllerImpl::FlyToCounter() {
   const Vec3 counter = _diamondCounter->Owner().Position() - Vec3{0, 0, 20};
   _diamondFlight.RunDiamondsFromPoint(BurstRadius, counter, 0.1f, 0.5f, true, 0, 0, FlightDepth);
-  _diamondCounter->SetDeltaNumber(0.5f, 0.7f, diamonds, false);
-  co_await Seconds(2);
-  Hide();
+  _diamondCounter->SetDeltaNumber(0.5f, 0.7f, _view->DiamondCount(), false);
 }
 
 bool NoAdsOfferEventsControllerImpl::Grant(IAPProduct product) {
   const char* key = product == IAPProduct::NoAdsSpecialOfferSale ? SaleGrantedKey : GrantedKey;
   if (_baseWrapper->GetInt(key, 0) != 0) return false;
   _baseWrapper->SetInt(key, 1);
-  _baseWrapper->SetCurrencyAmount(_view.DiamondCount());
+  _baseWrapper->SetCurrencyAmount(_view->DiamondCount());
   return true;
 }
 
@@ -166,7 +177,7 @@ bool NoAdsOfferEventsControllerImpl::Grant(IAPProduct product) {
 void NoAdsOfferEventsControllerImpl::GrantOwed() {
   for (const bool sale : {false, true}) {
     const IAPProduct product = ProductOf(sale);
-    if (_iapManager.IsPurchased(product) && Grant(product))
+    if (_iapManager->IsPurchased(product) && Grant(product))
       _diamondCounter->TextComponent().SetText(std::to_string(_baseWrapper->GetCurrencyAmount()));
   }
 }

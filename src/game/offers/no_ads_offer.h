@@ -71,7 +71,7 @@ class NoAdsOfferScreenImpl : public NoAdsOfferScreen, public Initialization, pub
   /// The old prices are these many times the store's.
   static constexpr int FullPriceFactor = 3, SalePriceFactor = 6;
 
-  NoAdsOfferScreenImpl(NoAdsOfferView& view, IAPManager& iapManager) : _view(view), _iapManager(iapManager) {}
+  NoAdsOfferScreenImpl(NoAdsOfferView& view, IAPManager& iapManager);
 
   void Initialize() override {}
   void Dispose() override {}
@@ -82,8 +82,8 @@ class NoAdsOfferScreenImpl : public NoAdsOfferScreen, public Initialization, pub
  private:
   void ShowPrices(IAPProduct product, int oldPriceFactor);
 
-  NoAdsOfferView& _view;
-  IAPManager& _iapManager;
+  Handle<NoAdsOfferView> _view;
+  Handle<IAPManager> _iapManager;
 };
 
 class NoAdsOfferEventsController {
@@ -121,21 +121,25 @@ class NoAdsOfferEventsControllerImpl : public BaseScreen, public NoAdsOfferEvent
   void Buy(bool sale);
   void CloseButtonClicked();
   void BoughtResult(bool sale, bool result);
-  Routine Reward();
+  /// The diamonds' flight, on the level's routines. It holds the pop-up by a handle, and ends if that goes
+  /// first.
+  static Routine Reward(Handle<NoAdsOfferEventsControllerImpl> self);
+  void BurstFromCard();
+  void FlyToCounter();
   /// Pays the product's diamonds unless they have been paid; true when it paid them now.
   bool Grant(IAPProduct product);
   /// Pays for either product that was bought and never paid for, as a purchase that came back late is.
   void GrantOwed();
   int Level() const;
 
-  NoAdsOfferView& _view;
+  Handle<NoAdsOfferView> _view;
   NoAdsOfferScreen& _screen;
-  IAPManager& _iapManager;
+  Handle<IAPManager> _iapManager;
   Handle<AnalyticsManager> _analytics;
   Handle<SoundController> _soundController;
   Handle<PurchaseProcessingScreen> _purchaseProcessingScreen;
   Handle<QuillmarScreensManager> _screensManager;
-  WaitingView& _waitingView;
+  Handle<WaitingView> _waitingView;
   DiamondFlightController& _diamondFlight;
   Handle<DynamicChangeableNumber> _diamondCounter;
   Handle<DorvaneAdsManager> _dorvaneAdsManager;

@@ -86,9 +86,7 @@ void GameInstaller::Build() {
   Add(gameManager);
 }
 
-void GameInstaller::OnFrame() {
-  for (Updatable* object : _updatables) object->Update();
-}
+void GameInstaller::OnFrame() { UpdateEach(_updatables); }
 
 void GameInstaller::OnDisable() {
   for (IDisposable* object : _disposables) object->Dispose();

@@ -1,5 +1,6 @@
 // The composition root of a level scene: it builds the scene's plain objects, owns them, and drives them and
-// the scene's main components in a fixed order. An error in one of them ends that round.
+// the scene's main components in a fixed order. An error while one is initialised or disposed ends that
+// round; one in a frame's update ends only that object's update.
 #pragma once
 
 #include "game/startup/life_cycle.h"

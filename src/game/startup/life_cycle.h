@@ -1,6 +1,8 @@
 // The small interfaces through which start-up and a level scene's composition root drive what they bring up.
 #pragma once
 
+#include <span>
+
 #include "game/prelude.h"
 
 namespace dorvane {
@@ -25,6 +27,9 @@ class Updatable {
   /// Once a frame.
   virtual void Update() = 0;
 };
+
+/// Updates each in turn. As with a component's frame, an error is logged and ends only the call that made it.
+void UpdateEach(std::span<Updatable* const> objects);
 
 /// Disposed when the component that owns it is disabled.
 class IDisposable {

@@ -32,7 +32,7 @@ VipSubscriptionEventsControllerImpl::VipSubscriptionEventsControllerImpl(
 void VipSubscriptionEventsControllerImpl::Initialize() {
   _vipSubPopUp->OnScreenHidden.Subscribe(*this, [this] { Hide(); });
   _dorvaneAdsManager->SetDelayShowBanner(true);
-  _waitingView.StartRoutine(ShowWhenStartScreenStandsAlone(*this, _screensManager, ShowDelay));
+  _waitingView->StartRoutine(ShowWhenStartScreenStandsAlone(*this, _screensManager, ShowDelay));
 }
 
 void VipSubscriptionEventsControllerImpl::TryShow() {

@@ -41,7 +41,7 @@ class VipSubscriptionEventsControllerImpl : public BaseScreen,
  private:
   Handle<ShowVipSubPopUp> _vipSubPopUp;
   Handle<QuillmarScreensManager> _screensManager;
-  WaitingView& _waitingView;
+  Handle<WaitingView> _waitingView;
   Handle<DorvaneAdsManager> _dorvaneAdsManager;
 };
 

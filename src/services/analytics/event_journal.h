@@ -25,6 +25,7 @@ engine::Json ToJson(const EventValue& value);
 
 class EventJournal {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   static constexpr std::uintmax_t MaxFileBytes = 1 << 20;
 
   engine::Event<const JournalEntry&> Recorded;

@@ -63,6 +63,22 @@ TEST_F(RoutineTest, StopsWithItsObjectButNotWithItsComponent) {
   EXPECT_FALSE(started);
 }
 
+TEST_F(RoutineTest, StopsWhenItsObjectOrItsPlainOwnerIsDestroyed) {
+  started = owner.StartRoutine(Count(NextFrame()));
+  owner.Owner().Destroy();
+  RunFrames(3);
+  EXPECT_EQ(count, 1) << "destruction waits for the end of the frame";
+  EXPECT_FALSE(started);
+
+  auto plain = std::make_unique<RoutineOwner>();
+  started = plain->StartRoutine(Count(NextFrame()));
+  RunFrames(1);
+  plain.reset();
+  RunFrames(2);
+  EXPECT_EQ(count, 2);
+  EXPECT_FALSE(started);
+}
+
 TEST_F(RoutineTest, OneThatStopsItselfRunsToItsNextWait) {
   started = owner.StartRoutine(StopSelf());
   RunFrames(4);

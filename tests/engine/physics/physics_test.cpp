@@ -122,6 +122,18 @@ TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeitherStopNorReport) {
   EXPECT_THAT(sensor.heard, testing::IsEmpty());
 }
 
+TEST_F(PhysicsTest, OnlyTheLayersOfAMaskCanBeSetOrIgnored) {
+  Object& box = Box("box", {0, 4, 0}, Vec3{1}).SetLayer(Object::LayerCount - 1);
+  for (const int layer : {-1, Object::LayerCount, 40}) {
+    EXPECT_THROW(box.SetLayer(layer), std::out_of_range) << layer;
+    EXPECT_THROW(physics.IgnoreLayerCollision(0, layer), std::out_of_range) << layer;
+  }
+  EXPECT_EQ(box.Layer(), Object::LayerCount - 1);
+  physics.IgnoreLayerCollision(box.Layer(), 0);
+  EXPECT_FALSE(physics.LayersMeet(box.Layer(), 0));
+  EXPECT_TRUE(physics.LayersMeet(box.Layer(), 1));
+}
+
 TEST_F(PhysicsTest, RaysHitTriggersButSkipLayerTwoAndWhatTheyStartIn) {
   Ground();
   Box("around", {0, 20, 0}, Vec3{4});

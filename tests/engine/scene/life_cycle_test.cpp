@@ -57,6 +57,44 @@ TEST_F(LifeCycleTest, ASceneIsCreatedWholeBeforeAnyOfItIsEnabledOrStarted) {
   EXPECT_THAT(Notes(), ElementsAre("a disabled", "a enabled"));
 }
 
+TEST_F(LifeCycleTest, EachHookComesInItsOrderAndCreationAndStartComeOnce) {
+  Recorder& a = Spawn("a");
+  a.onFrame = [&] { a.Note("frame"); };
+  RunFrames(1);
+  a.SetEnabled(false);
+  RunFrames(1);
+  a.SetEnabled(true);
+  a.Owner().SetActive(false).SetActive(true);
+  a.Owner().Destroy();
+  RunFrames(1);
+  EXPECT_THAT(Notes(),
+              ElementsAre("a created", "a enabled", "a started", "a frame", "a disabled", "a enabled",
+                          "a disabled", "a enabled", "a frame", "a disabled", "a destroyed"));
+}
+
+TEST_F(LifeCycleTest, OneAddedInPlayIsCreatedAtOnceAndStartsBeforeItsFirstFrame) {
+  Object& host = Object::Spawn("host");
+  RunFrames(1);
+  Recorder& late = host.Add<Recorder>(journal);
+  late.onFrame = [&] { late.Note("frame"); };
+  EXPECT_THAT(Notes(), ElementsAre("host created", "host enabled"));
+  RunFrames(1);
+  EXPECT_THAT(Notes(), ElementsAre("host started", "host frame"));
+}
+
+TEST_F(LifeCycleTest, WhatNeverWasActiveIsNeitherCreatedNorToldOfItsEnd) {
+  Object& off = Object::Spawn("off", {}, [this](Object& root) {
+    root.SetActive(false);
+    root.Add<Recorder>(journal);
+    root.AddChild("child").Add<Recorder>(journal);
+  });
+  RunFrames(1);
+  EXPECT_FALSE(FindObject("child"));
+  off.Destroy();
+  RunFrames(1);
+  EXPECT_THAT(Notes(), testing::IsEmpty());
+}
+
 TEST_F(LifeCycleTest, AnObjectDestroyedInItsOwnCallbackLastsToTheEndOfTheFrame) {
   const Handle<Recorder> recorder = Spawn("a");
   recorder->onFrame = [&] {
@@ -97,6 +135,27 @@ TEST_F(LifeCycleTest, ACopyPointsInnerReferencesAtItselfAndKeepsOuterOnes) {
   EXPECT_EQ(copy.Require<Recorder>().partner->Owner().Name(), "inner copy");
   EXPECT_EQ(copy.Require<Recorder>().partner->partner.Peek(), &outside);
   EXPECT_EQ(top.partner.Peek(), &inner);
+}
+
+TEST_F(LifeCycleTest, ATemplateSleepsAndEachCopyWakesWholeWithHandlesToItself) {
+  Object& prefab = Object::CreateDormant("prefab");
+  Recorder& top = prefab.Add<Recorder>(journal);
+  Recorder& inner = prefab.AddChild("inner").Add<Recorder>(journal);
+  top.partner = inner;
+  RunFrames(1);
+  EXPECT_THAT(Notes(), testing::IsEmpty());
+
+  Object& first = prefab.Copy();
+  Object& second = prefab.Copy();
+  EXPECT_THAT(Notes(), ElementsAre("prefab created", "inner created", "prefab enabled", "inner enabled",
+                                   "prefab created", "inner created", "prefab enabled", "inner enabled"));
+  for (const Object* copy : {&first, &second}) {
+    EXPECT_EQ(copy->Require<Recorder>().partner->Owner().Parent().Peek(), copy);
+  }
+  first.Destroy();
+  RunFrames(1);
+  EXPECT_EQ(top.partner.Peek(), &inner);
+  EXPECT_EQ(second.Require<Recorder>().partner->Owner().Name(), "inner");
 }
 
 TEST_F(LifeCycleTest, ASingleLoadSparesOnlyKeptObjectsAndSilencesLateCallbacks) {

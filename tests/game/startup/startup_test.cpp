@@ -4,6 +4,7 @@
 #include "game/progress/base_game_wrapper.h"
 #include "game/startup/dont_destroy_on_load.h"
 #include "game/startup/fake_loading.h"
+#include "game/startup/life_cycle.h"
 #include "game/startup/tools_finder.h"
 #include "support/engine_test.h"
 
@@ -48,6 +49,26 @@ TEST_F(StartUpTest, OnlyTheFirstKeptObjectLivesAndTheScreenSceneLoadsOnce) {
   RunFrames(2);
   EXPECT_THAT(FindAllWithTag("Kept"), ElementsAre(first));
   EXPECT_EQ(screenScenes, 2);
+}
+
+struct CountedUpdate : Updatable {
+  explicit CountedUpdate(bool fails = false) : fails(fails) {}
+  void Update() override {
+    ++updates;
+    if (fails) throw std::runtime_error("broken");
+  }
+  bool fails = false;
+  int updates = 0;
+};
+
+TEST_F(StartUpTest, AnUpdateThatFailsLeavesTheOthersTheirFrame) {
+  CountedUpdate failing(true), next;
+  const std::vector<Updatable*> objects{&failing, &next};
+  UpdateEach(objects);
+  UpdateEach(objects);
+  EXPECT_EQ(next.updates, 2);
+  EXPECT_EQ(failing.updates, 2);
+  EXPECT_THAT(TakeErrors(), ElementsAre("broken (in CountedUpdate)", "broken (in CountedUpdate)"));
 }
 
 class LoadingBarTest : public EngineTest, public Trackable {

@@ -12,16 +12,25 @@ constexpr int Glance = 6;
 
 double Now() { return Use<Clock>().RealTime(); }
 
+/// Won or failed, once the screen that says so shows.
+std::optional<bool> Outcome() {
+  if (FindObject("FinalScreen")) return true;
+  if (FindObject("FailScreen") && Control::Instance && Control::Instance->HasFailed()) return false;
+  return std::nullopt;
+}
+
 }  // namespace
 
 PlayResult Autoplayer::PlayLevel() {
   _driver.RunFrames(1);
+  // An end that was there before it played is not one that it saw.
+  if (const auto ended = Outcome()) {
+    throw std::runtime_error(*ended ? "The level is won already: its win screen is still up"
+                                    : "The level has failed already: its fail screen is still up");
+  }
   const double start = Now();
   while (Now() - start < TimeLimit) {
-    const bool won = static_cast<bool>(FindObject("FinalScreen"));
-    if (won || (FindObject("FailScreen") && Control::Instance->HasFailed())) {
-      return {won, Now() - start, std::exchange(_holds, {})};
-    }
+    if (const auto won = Outcome()) return {*won, Now() - start, std::exchange(_holds, {})};
     Act();
   }
   throw std::runtime_error(fmt::format("The level did not end within {} seconds", TimeLimit));

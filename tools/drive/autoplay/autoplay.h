@@ -25,7 +25,8 @@ class Autoplayer {
   /// How well it plays a finish that is a game of its own, from 0 to 1. It does its best unless told.
   void SetAmbition(float ambition) { _finish.ambition = ambition; }
 
-  /// From where the level stands until its win or fail screen shows. Throws when the time limit runs out.
+  /// From where the level stands until its win or fail screen shows. Throws when the time limit runs out, or
+  /// when the level has ended before it begins: its screen is still up.
   PlayResult PlayLevel();
   /// Does the next thing that a player would do, which may be to wait a moment.
   void Act();

@@ -12,6 +12,7 @@ namespace engine {
 
 class PhysicsWorld : public Trackable {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   PhysicsWorld();
 
   void Add(Collider& collider);

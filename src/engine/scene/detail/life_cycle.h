@@ -11,6 +11,7 @@ namespace engine {
 
 class LifeCycle : public RoutineOwner {
  public:
+  static constexpr bool MadeOnFirstUse = true;
   LifeCycle();
 
   /// Brings trees in line with their switches, together: all is created before anything is enabled.
