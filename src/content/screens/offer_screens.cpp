@@ -24,9 +24,9 @@ Label& CurrentPrice(ui::Node parent, std::string name, Vec2 at) {
 /// The No-Ads mark that each offer holds.
 ui::Node NoAdsMark(ui::Node parent, std::string name) {
   const auto mark = ui::OutlinedPanel(parent, std::move(name), theme::Stop, {230, 230}, 48);
-  ui::Icon(mark, "Icon", "no_ads", 120).At({0, 22});
-  ui::Text(mark, "Text", &ILocalizedUI::RemoveAds, theme::Outlined(theme::SmallText), {210, 52})
-      .At(anchor::Bottom, {0, 34});
+  ui::Icon(mark, "Icon", "no_ads", 110).At({0, 34});
+  ui::Text(mark, "Text", &ILocalizedUI::RemoveAds, theme::Outlined(theme::SmallText), {210, 72})
+      .At(anchor::Bottom, {0, 46});
   return mark;
 }
 

@@ -28,9 +28,13 @@ void AddSettingsScreen(const Screens& screens) {
   ui::CloseButton(card);
   SwitchRow(card, SoundToggle, &ILocalizedUI::Sound, "sound", 310);
   SwitchRow(card, HapticToggle, &ILocalizedUI::Vibration, "vibration", 135);
-  ui::Button(card, RestoreButton, theme::Neutral, &ILocalizedUI::RestorePurchases, "restart", RowSize)
-      .At({0, -70});
-  ui::Button(card, GDPRButton, theme::Neutral, &ILocalizedUI::PrivacyPolicy, "shield", RowSize).At({0, -250});
+  const auto restore =
+      ui::Button(card, RestoreButton, theme::Neutral, &ILocalizedUI::RestorePurchases, "restart", RowSize)
+          .At({0, -70});
+  const auto privacy =
+      ui::Button(card, GDPRButton, theme::Neutral, &ILocalizedUI::PrivacyPolicy, "shield", RowSize)
+          .At({0, -250});
+  ui::ShareTextSize({restore, privacy});
   const auto version =
       ui::Text(card, "Text_Version", "Dorvane", theme::Paragraph(36), {600, 60}).At({0, -405});
 

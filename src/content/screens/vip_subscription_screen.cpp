@@ -144,12 +144,13 @@ void AddTerms(ui::Node card) {
   links.termsUrl = Use<services::Settings>().termsUrl;
 
   const auto privacy = ui::TextButton(card, "Button_PrivacyPolicy", &ILocalizedUI::PrivacyPolicy)
-                           .Sized({380, 70})
-                           .At(anchor::Bottom, {-200, 70});
+                           .Sized({440, 70})
+                           .At(anchor::Bottom, {-220, 70});
   privacy.As<Button>().clicked.Bind(links, &MainTextOfTermsL10N::ShowPrivacyPolicy);
   const auto termsOfService = ui::TextButton(card, "Button_TermsOfService", &ILocalizedUI::Terms)
-                                  .Sized({380, 70})
-                                  .At(anchor::Bottom, {200, 70});
+                                  .Sized({440, 70})
+                                  .At(anchor::Bottom, {220, 70});
+  ui::ShareTextSize({privacy, termsOfService});
   termsOfService.As<Button>().clicked.Bind(links, &MainTextOfTermsL10N::ShowTermsOfService);
 }
 
