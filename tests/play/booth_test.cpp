@@ -158,7 +158,7 @@ TEST_F(BoothTest, CatchesTheHeroHoweverHeArrives) {
     ExpectHeroOnShow();
     Tap("Button_ExitStore");
     Wait(4);
-    EXPECT_EQ(TextOf("Text_DiamondsNumber"), "1000");
+    EXPECT_EQ(TextOf("Text_DiamondsNumber"), "1 000");
   }
 }
 

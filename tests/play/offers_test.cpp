@@ -82,7 +82,7 @@ TEST_F(OffersTest, FromLevel15TheOfferIsOnSaleAndPaysItsDiamondsOnce) {
   WaitUntil([] { return Balance() == OfferDiamonds; });
   Wait(3);
   ExpectStartScreenAlone();
-  EXPECT_EQ(TextOf("Text_Diamonds"), "100000");
+  EXPECT_EQ(TextOf("Text_Diamonds"), "100 000");
   EXPECT_TRUE(Owns(IAPProduct::NoAdsSpecialOfferSale));
   EXPECT_FALSE(IsShown("Button_NoAds")) << "the offer brings No-Ads";
 
@@ -157,7 +157,7 @@ TEST_F(OffersTest, AnOfferThatTheStoreDeliversOnlyAfterARestartPaysItsDiamondsOn
   StartAt(16);
   WaitUntil([] { return Balance() == OfferDiamonds; });
   Wait(2);
-  EXPECT_EQ(TextOf("Text_Diamonds"), "100000");
+  EXPECT_EQ(TextOf("Text_Diamonds"), "100 000");
   Relaunch();
   StartAt(17);
   Wait(3);
