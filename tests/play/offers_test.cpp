@@ -1,3 +1,4 @@
+#include "game/offers/no_ads_bundle.h"
 #include "game/purchases/iap_manager.h"
 #include "game/shop/products_container.h"
 #include "support/screens_test.h"
@@ -41,6 +42,20 @@ TEST_F(OffersTest, TheBundleComesFirstThenTheOfferAndBothLeadBackToThePlayableSt
   Hold(0.02);
   WaitUntilShown("Button_Pause");
   EXPECT_TRUE(IsShown("LevelText/Text_Level")) << "the bundle gave the level text back";
+}
+
+TEST_F(OffersTest, TheBundlesSkinFacesThePlayerAndTurnsOnlyALittle) {
+  StartAt(5);
+  WaitUntilShown("BundleCard/Card");
+  const Object& skin = *FindComponent<NoAdsBundleHolderMono>()->SkinParent().Children().front();
+  const Quat front = skin.Rotation();
+  float widest = 0;
+  for (int sample = 0; sample < 80; ++sample) {
+    Wait(0.1);
+    widest = std::max(widest, glm::degrees(glm::angle(glm::inverse(front) * skin.Rotation())));
+  }
+  EXPECT_LT(widest, 40) << "its back is never shown";
+  EXPECT_GT(widest, 10) << "but it is alive";
 }
 
 // A cancel is tried on the sale below.

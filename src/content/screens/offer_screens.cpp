@@ -1,3 +1,4 @@
+#include "content/kit/products.h"
 #include "content/screens/screens_canvas.h"
 #include "game/offers/no_ads_bundle.h"
 #include "game/offers/no_ads_offer.h"
@@ -38,7 +39,7 @@ void AddBundle(ui::Node root) {
   const auto card = ui::Card(popup, &ILocalizedGame::NoAdsBundle, 1160).At({0, 60});
   ui::CloseButton(card)->SetName("Button_BundleClose");
 
-  const auto skin = ui::Group(card, "Skin", {300, 420}).At({-250, 170});
+  const auto skin = ui::Sway(card, "Skin").At({-250, 310});
   const auto blade = ui::Group(card, "BladeReward", {260, 420}).At({20, 170});
   const auto noAds = NoAdsMark(card, "NoAdsReward").At({290, 170});
   ui::Text(card, "Plus", "+", theme::Outlined(theme::TitleText), {80, 100}).At({150, 170});
@@ -49,7 +50,7 @@ void AddBundle(ui::Node root) {
                        .At(anchor::Bottom, {0, 40});
   view.background = dim;
   view.popup = ui::PopIn(popup).Off();
-  view.skinParent = skin;
+  view.skinParent = skin.Part("Plate");
   view.bladeParent = blade;
   view.closeButton = card.Part("Button_BundleClose").As<Button>();
   view.buyButton = buy.As<Button>();
