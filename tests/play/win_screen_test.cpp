@@ -55,18 +55,7 @@ TEST_F(WinScreenTest, ANewPlayerWinsMultipliesAndFindsItAllAfterARelaunch) {
 TEST_F(WinScreenTest, WhatItCoversHasGoneBeforeItsRibbonAndStarsComeIn) {
   StartPlaying();
   FindComponent<GameManager>()->FinalState(50);
-  bool cameIn = false;
-  for (int frame = 0; frame < 90 && !cameIn; ++frame) {
-    Wait(1 / 60.0);
-    const std::vector<ShownItem> shown = Use<Interface>().Shown();
-    const auto has = [&](std::string_view part) {
-      return std::ranges::any_of(
-          shown, [&](const ShownItem& item) { return item.path.find(part) != std::string::npos; });
-    };
-    cameIn = has("FinalScreenSimple/Ribbon") || has("FinalScreenSimple/ResultStars");
-    EXPECT_FALSE(cameIn && has("QuillmarScreens/GameScreen/")) << "frame " << frame;
-  }
-  EXPECT_TRUE(cameIn);
+  ExpectTheWinScreenToComeOverNothingOf("QuillmarScreens/GameScreen/");
 }
 
 struct Kind {
