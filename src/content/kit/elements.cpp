@@ -94,7 +94,7 @@ Node Card(Node parent, const Caption& title, float height, Color color) {
   const Node card = Panel(parent, "Card", theme::Muted, {theme::CardWidth, height}, theme::CardRadius);
   card.As<Image>().catchesPointer = true;
   Panel(card, "Paper", theme::Paper, {}, theme::CardRadius).Inset(0, 0, 0, theme::Lip * 1.5f);
-  Ribbon(card, "Ribbon", title, color, {theme::CardWidth - 300, 150}).At(anchor::Top, {0, -10});
+  Ribbon(card, "Ribbon", title, color, {theme::CardWidth - 240, 150}).At(anchor::Top, {0, -10});
   return card;
 }
 
