@@ -7,9 +7,9 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
-#include "engine/text/typesetter.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/pointer.h"
+#include "game/localization/localization.h"
 #include "services/local_services.h"
 #include "services/settings.h"
 
@@ -35,7 +35,7 @@ void Game::Start() {
   if (!std::filesystem::is_directory(assets)) {
     throw MissingAsset(fmt::format("The assets folder {} is missing", assets.string()));
   }
-  Use<Typesetter>();
+  LocalizationUtility::ShapeHanForSystemLanguage();
   services::InstallLocalServices(_runtime);
   content::RegisterScenes();
   Use<Scenes>().Load(content::LoadingSceneName);

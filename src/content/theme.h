@@ -32,6 +32,8 @@ inline constexpr float TitleText = 80;
 inline constexpr float ButtonText = 78;
 inline constexpr float BodyText = 52;
 inline constexpr float SmallText = 34;
+/// No text shrinks below this to fit: it needs more room instead.
+inline constexpr float ReadableText = 30;
 
 /// White with an ink outline and drop: reads on anything.
 constexpr TextStyle Outlined(float size, Color color = White) {

@@ -157,8 +157,9 @@ TEST_F(BoothTest, CatchesTheHeroHoweverHeArrives) {
     Wait(3);
     ExpectHeroOnShow();
     Tap("Button_ExitStore");
+    ExpectTheWinScreenToComeOverNothingOf("NativeShopScreen/");
     Wait(4);
-    EXPECT_EQ(TextOf("Text_DiamondsNumber"), "1000");
+    EXPECT_EQ(TextOf("Text_DiamondsNumber"), "1 000");
   }
 }
 

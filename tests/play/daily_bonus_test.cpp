@@ -34,7 +34,7 @@ TEST_F(DailyBonusTest, GoesThroughACycleAndIntoTheNextLosingNothingToAQuit) {
   EXPECT_EQ(TextOf("GlobalDiamonds"), "0") << "the counter waits for the flight";
   WaitUntilHidden("Button_Claim");
   Wait(0.5);
-  EXPECT_EQ(TextOf("GlobalDiamonds"), "10000");
+  EXPECT_EQ(TextOf("GlobalDiamonds"), "10 000") << "as the bonus's tile writes it";
   // The launch's offer of the subscription waits for the bonus.
   TapWhenReady("FirstOption/Card/Button_Close");
   WaitUntil([this] { return Player().CanTap("Button_Settings"); });

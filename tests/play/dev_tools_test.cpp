@@ -7,6 +7,7 @@
 #include "game/hero/stick.h"
 #include "game/layers.h"
 #include "game/levels/color_changer.h"
+#include "game/utilities/small_helpers.h"
 #include "support/level_test.h"
 
 namespace dorvane {
@@ -129,7 +130,7 @@ TEST_F(DevToolsTest, TheButtonsHandOutKeysTheChestBoxDiamondsAndSkins) {
   Wait(1.2);
   EXPECT_EQ(Prefs().GetInt("Currency"), balance + 20000);
   Wait(2);
-  EXPECT_EQ(TextOf("GlobalDiamonds/Text_Diamonds"), std::to_string(balance + 20000));
+  EXPECT_EQ(TextOf("GlobalDiamonds/Text_Diamonds"), TextExtensions::AddSpaceDelimiter(balance + 20000));
 
   for (int skin = 400; skin < 415; ++skin) {
     const std::string bought = fmt::format("store-exclusive-skin{}Bought", skin);

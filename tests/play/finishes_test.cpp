@@ -3,6 +3,7 @@
 
 #include "content/finishes/finish_kit.h"
 #include "content/finishes/finishes.h"
+#include "content/models/ground.h"
 #include "content/sounds/finish_sounds.h"
 #include "engine/render/camera.h"
 #include "engine/storage/resources.h"
@@ -151,6 +152,27 @@ TEST_F(FinishTest, AStrikeThatPassesNoBoxOpensTheLowest) {
   std::ranges::reverse(tower->_boxes);
   tower->OpenClosestBox();
   EXPECT_THAT(Endings(), testing::ElementsAre(30));
+}
+
+TEST_F(FinishTest, AGloveKnocksTheHeroDownOntoTheRoadWhereHeStaysForThePrizeAndTheWin) {
+  for (const float ambition : {0.f, 0.5f, 1.f}) {
+    SCOPED_TRACE(testing::Message() << "ambition " << ambition);
+    StartBefore(Finishes[2]);
+    WalkTo(Line() - 20);
+    const Vec3 start = HeroPlace();
+    PlayToTheEnd(ambition);
+    float lowest = HeroPlace().y, widest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+      Wait(1 / 60.0);
+      lowest = std::min(lowest, HeroPlace().y);
+      widest = std::max(widest, std::abs(HeroPlace().z - start.z));
+    }
+    EXPECT_GT(lowest, start.y - 2) << "he falls off the road";
+    EXPECT_LT(widest, content::RoadWidth / 2);
+    EXPECT_NEAR(HeroPlace().y, start.y, 2) << "he has landed";
+    EXPECT_TRUE(IsInView(HeroPlace()));
+    Relaunch();
+  }
 }
 
 TEST_F(FinishTest, EachComesByLevelFiftyAndNoneTwiceInARow) {

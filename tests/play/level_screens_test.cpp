@@ -323,6 +323,20 @@ TEST_P(ScreenFitTest, EveryTextFitsAndNoButtonIsUnderTheBanner) {
   ExpectEverythingFits();
 }
 
+using RowOfButtonsTest = ShopTest;
+
+TEST_F(RowOfButtonsTest, ButtonsThatStandTogetherShareOneTextSize) {
+  const auto sizeOf = [](std::string_view button) {
+    return RequireObject(button).GetInChildren<Label>()->Layout().size;
+  };
+  options.language = "de";
+  Relaunch();
+  TapWhenReady("Button_Settings");
+  EXPECT_EQ(sizeOf("Button_Shop"), sizeOf("Button_NoAds")) << "KEINE WERBUNG beside SHOP";
+  EXPECT_GE(sizeOf("Button_NoAds"), 30) << "two lines before it shrinks below a readable size";
+  EXPECT_EQ(sizeOf("Button_Restore"), sizeOf("Button_GDPR"));
+}
+
 TEST_P(ScreenFitTest, SoItIsOnTheScreensOfPrizes) {
   Prefs().SetInt("DaysForWaiting", 1);
   RelaunchInSetting();

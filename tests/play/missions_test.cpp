@@ -2,6 +2,7 @@
 #include "engine/storage/data_folder.h"
 #include "game/missions/missions_container.h"
 #include "game/missions/missions_parser.h"
+#include "game/utilities/small_helpers.h"
 #include "support/prizes_test.h"
 
 namespace dorvane {
@@ -53,7 +54,7 @@ TEST_F(MissionsTest, ADayIsPlayedToItsGrandPrizeAndAnAdvertBringsTheNext) {
   TapWhenReady("Button_ClaimReward");
   Wait(2);
   EXPECT_EQ(Balance(), earned + 300 + 400);
-  EXPECT_EQ(TextOf("GlobalDiamonds"), std::to_string(Balance()));
+  EXPECT_EQ(TextOf("GlobalDiamonds"), TextExtensions::AddSpaceDelimiter(Balance()));
   EXPECT_EQ(OwnedProducts(), owned + 2);
   EXPECT_THAT(TakeEvents(), Contains(HasSubstr("Claim Clicked")).Times(4));
 
@@ -99,7 +100,7 @@ TEST_F(MissionsTest, EachPrizeIsPaidOnceThroughSkipsQuitsAndAQuickReturn) {
   Tap(In(3, "ClaimButton"));
   TapWhenReady("DailyMissions/Button_Close");
   Wait(2.5);
-  EXPECT_EQ(TextOf("GlobalDiamonds"), "1300") << "the hat that he owns has become diamonds";
+  EXPECT_EQ(TextOf("GlobalDiamonds"), "1 300") << "the hat that he owns has become diamonds";
 
   TapWhenReady("Button_DailyMissions");
   WaitUntilShown(In(0, "ClaimButton"));

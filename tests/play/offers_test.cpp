@@ -2,6 +2,7 @@
 
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "game/offers/no_ads_bundle.h"
 #include "game/purchases/iap_manager.h"
 #include "game/shop/products_container.h"
 #include "support/screens_test.h"
@@ -47,6 +48,20 @@ TEST_F(OffersTest, TheBundleComesFirstThenTheOfferAndBothLeadBackToThePlayableSt
   EXPECT_TRUE(IsShown("LevelText/Text_Level")) << "the bundle gave the level text back";
 }
 
+TEST_F(OffersTest, TheBundlesSkinFacesThePlayerAndTurnsOnlyALittle) {
+  StartAt(5);
+  WaitUntilShown("BundleCard/Card");
+  const Object& skin = *FindComponent<NoAdsBundleHolderMono>()->SkinParent().Children().front();
+  const Quat front = skin.Rotation();
+  float widest = 0;
+  for (int sample = 0; sample < 80; ++sample) {
+    Wait(0.1);
+    widest = std::max(widest, glm::degrees(glm::angle(glm::inverse(front) * skin.Rotation())));
+  }
+  EXPECT_LT(widest, 40) << "its back is never shown";
+  EXPECT_GT(widest, 10) << "but it is alive";
+}
+
 // A cancel is tried on the sale below.
 TEST_F(OffersTest, OnLevel5TheOfferIsBoughtAtItsFullPriceAndLastsAcrossALaunch) {
   StartAt(5);
@@ -86,7 +101,7 @@ TEST_F(OffersTest, FromLevel15TheOfferIsOnSaleAndPaysItsDiamondsOnce) {
   WaitUntil([] { return Balance() == OfferDiamonds; });
   Wait(3);
   ExpectStartScreenAlone();
-  EXPECT_EQ(TextOf("Text_Diamonds"), "100000");
+  EXPECT_EQ(TextOf("Text_Diamonds"), "100 000");
   EXPECT_TRUE(Owns(IAPProduct::NoAdsSpecialOfferSale));
   EXPECT_FALSE(IsShown("Button_NoAds")) << "the offer brings No-Ads";
 
@@ -161,7 +176,7 @@ TEST_F(OffersTest, AnOfferThatTheStoreDeliversOnlyAfterARestartPaysItsDiamondsOn
   StartAt(16);
   WaitUntil([] { return Balance() == OfferDiamonds; });
   Wait(2);
-  EXPECT_EQ(TextOf("Text_Diamonds"), "100000");
+  EXPECT_EQ(TextOf("Text_Diamonds"), "100 000");
   Relaunch();
   StartAt(17);
   Wait(3);

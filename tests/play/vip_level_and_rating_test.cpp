@@ -64,7 +64,7 @@ TEST_F(LevelStartTest, AnAdvertClaimsTheVipLevelAndDecliningSkipsIt) {
   LaunchOn(7, Remote);
   TapWhenReady("Content/Button_Settings");
   TapWhenReady("Card/Button_Close");
-  EXPECT_EQ(TextOf("Text_Prize"), "100 000 ");
+  EXPECT_EQ(TextOf("Text_Prize"), "100 000") << "with no blank after it";
   TapWhenReady("Button_Claim");
   LeaveAdvert();
   ClearPopUps();

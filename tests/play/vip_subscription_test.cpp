@@ -322,6 +322,9 @@ TEST_F(VipSubscriptionTest, TheCarouselSnapsToWholePagesAndTheTermsCarryTheWeekl
   EXPECT_EQ(carousel.ActivePage(), 2);
   EXPECT_EQ(dots[2]->Require<Image>().color, carousel._selectedColor);
   EXPECT_EQ(dots[0]->Require<Image>().color, carousel._normalColor);
+  const auto lightness = [](Color color) { return color.r + color.g + color.b; };
+  EXPECT_LT(lightness(carousel._selectedColor), lightness(carousel._normalColor))
+      << "on the white card the current page's dot is the darkest";
 
   Drag(0.3f, 0.1f);
   Wait(0.5);

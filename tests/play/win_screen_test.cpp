@@ -52,6 +52,12 @@ TEST_F(WinScreenTest, ANewPlayerWinsMultipliesAndFindsItAllAfterARelaunch) {
   EXPECT_EQ(TextOf("StartScreen/Text_Level"), "LEVEL 2");
 }
 
+TEST_F(WinScreenTest, WhatItCoversHasGoneBeforeItsRibbonAndStarsComeIn) {
+  StartPlaying();
+  FindComponent<GameManager>()->FinalState(50);
+  ExpectTheWinScreenToComeOverNothingOf("QuillmarScreens/GameScreen/");
+}
+
 struct Kind {
   const char* key;
   int result;

@@ -53,6 +53,22 @@ class ScreensTest : public GameTest {
   }
   void LeaveAdvert() { WatchAdvert(0.5); }
 
+  /// Watches the win screen come in: once its ribbon or stars show, nothing of what it covers does.
+  void ExpectTheWinScreenToComeOverNothingOf(std::string_view covered) {
+    bool cameIn = false;
+    for (int frame = 0; frame < 120 && !cameIn; ++frame) {
+      Wait(1 / 60.0);
+      const std::vector<ShownItem> shown = Use<Interface>().Shown();
+      const auto has = [&](std::string_view part) {
+        return std::ranges::any_of(
+            shown, [&](const ShownItem& item) { return item.path.find(part) != std::string::npos; });
+      };
+      cameIn = has("FinalScreenSimple/Ribbon") || has("FinalScreenSimple/ResultStars");
+      EXPECT_FALSE(cameIn && has(covered)) << "frame " << frame;
+    }
+    EXPECT_TRUE(cameIn);
+  }
+
   /// Does something that must end in a fresh level scene.
   void ExpectReload(const std::function<void()>& action) {
     const Handle<GameManager> old = FindComponent<GameManager>();

@@ -44,6 +44,12 @@ void CornerPad(MeshBuilder& m) {
   m.Rod({1.5f, 5, -7}, {1.5f, 5, 7}, 0.6f, White).Repeated(3, {0, 4.6f, 0});
 }
 
+/// The ring's ropes along its far side, towards -z, from its first post.
+void Ropes(MeshBuilder& m) {
+  m.Cylinder(0.9f, 17, White, 8).Repeated(static_cast<int>(Lanes.size()) + 1, {Lane, 0, 0});
+  m.Rod({0, 5, 0}, {RingLength, 5, 0}, 0.5f, theme::Stop).Repeated(3, {0, 4.6f, 0});
+}
+
 Clip Thrust(float distance, float hold) {
   constexpr float WindUp = 0.12f, Out = 0.22f, Slack = BoxZ - GloveZ - 5;
   const auto keys = [&](auto pose) -> Keys<Vec3> {
@@ -106,6 +112,11 @@ void BuildBoxingGloveFinish(Object& finish) {
         .knockedOut.Bind(tag, &PrizeTag::Show, prize.reward);
   }
   AddModel(finish, "Ring corner", CornerPad).SetLocalPosition({RunUp + RingLength, 0, 0});
+  // A punch throws him into the ropes, and he drops onto the road, where the prize and the win are seen.
+  // They are higher than the uppercut lifts him.
+  constexpr float RopesZ = -RoadWidth / 2 + 0.6f, RopesHeight = 60;
+  Object& ropes = AddModel(finish, "Ropes", Ropes).SetLocalPosition({RunUp, 0, RopesZ});
+  ropes.Add<BoxCollider>(Vec3{RingLength, RopesHeight, 1}, Vec3{RingLength / 2, RopesHeight / 2, -0.5f});
 }
 
 }  // namespace dorvane::content

@@ -48,9 +48,10 @@ Node CloseButton(Node card) {
 Node TileButton(Node parent, std::string name, Color color, const Caption& caption, const std::string& icon) {
   const Node button = Pressable(Slab(parent, std::move(name), color, theme::TileSize, 48));
   const Node face = button.Part("Face");
-  Icon(face, "Icon", icon, 104).At({0, 22});
-  Text(face, "Text", caption, theme::Outlined(theme::SmallText), {theme::TileSize.x - 22, 52})
-      .At(anchor::Bottom, {0, 34});
+  // Room for a word of two lines at the readable size.
+  Icon(face, "Icon", icon, 92).At({0, 40});
+  Text(face, "Text", caption, theme::Outlined(theme::SmallText), {theme::TileSize.x - 22, 80})
+      .At(anchor::Bottom, {0, 50});
   return button;
 }
 

@@ -17,9 +17,19 @@ Node Text(Node parent, std::string name, const Caption& caption, const TextStyle
   const Node text = Group(parent, std::move(name), box);
   auto& label = text->Add<Label>();
   label.style = style;
+  if (style.size > theme::ReadableText)
+    label.style.minScale = std::max(style.minScale, theme::ReadableText / style.size);
   label.SetText(caption.text);
   if (caption.key) text->Add<LocalizedText>().key = caption.key;
   return text;
+}
+
+void ShareTextSize(std::initializer_list<Node> texts) {
+  auto& share = texts.begin()->operator->()->Add<engine::SharedTextSize>();
+  for (const Node& node : texts) {
+    const Node text = node->Get<Label>() ? node : node.Part("Text");
+    share.Add(text.As<Label>());
+  }
 }
 
 Sprite IconSprite(const std::string& icon) { return LoadSprite("icons/" + icon + ".svg", IconDensity); }
@@ -84,7 +94,7 @@ Node Card(Node parent, const Caption& title, float height, Color color) {
   const Node card = Panel(parent, "Card", theme::Muted, {theme::CardWidth, height}, theme::CardRadius);
   card.As<Image>().catchesPointer = true;
   Panel(card, "Paper", theme::Paper, {}, theme::CardRadius).Inset(0, 0, 0, theme::Lip * 1.5f);
-  Ribbon(card, "Ribbon", title, color, {theme::CardWidth - 300, 150}).At(anchor::Top, {0, -10});
+  Ribbon(card, "Ribbon", title, color, {theme::CardWidth - 240, 150}).At(anchor::Top, {0, -10});
   return card;
 }
 

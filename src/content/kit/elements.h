@@ -27,8 +27,12 @@ struct Caption {
   std::string text;
 };
 
-/// Wraps and shrinks to stay inside `box`.
+/// Wraps and shrinks to stay inside `box`, but not below `theme::ReadableText`: a text that would needs a
+/// wider or taller box.
 Node Text(Node parent, std::string name, const Caption& caption, const TextStyle& style, Vec2 box);
+/// Sets texts that stand together at one size, the smallest at which all of them fit. Each node is a text, or
+/// anything with a part "Text", such as a button.
+void ShareTextSize(std::initializer_list<Node> texts);
 
 /// The picture assets/icons/`icon`.svg. A white one takes the tint.
 Sprite IconSprite(const std::string& icon);

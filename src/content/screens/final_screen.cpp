@@ -11,9 +11,12 @@ using namespace FinalScreenUIElements;
 
 constexpr Vec2 ResultAt{0, -110};
 constexpr Vec2 ButtonAt{0, -410};
+/// Only the dimming comes at once: the rest waits until the screens that it covers have left, so that none of
+/// their buttons or cards shows through the ribbon and the stars as they come in.
+constexpr float CoveredLeave = UIBaseClass::HideTime;
 /// The buttons wait for the stars. A restart must be there before them, so that Next can take it away.
-constexpr float RestartDelay = 0.5f;
-constexpr float ButtonsDelay = 0.8f;
+constexpr float RestartDelay = CoveredLeave + 0.5f;
+constexpr float ButtonsDelay = CoveredLeave + 0.8f;
 
 ui::Node Result(ui::Node screen) {
   const auto result = ui::Group(screen, "Result");
@@ -42,8 +45,8 @@ ui::Node WinScreen(ui::Node screen, const Screens& screens, const ui::Caption& t
   ui::Preset(screen, "MainPreset")
       .Main()
       .Hide({screens.levelText})
-      .Show({ribbon, picture})
-      .Show({result}, 0.3f);
+      .Show({ribbon, picture}, CoveredLeave)
+      .Show({result}, CoveredLeave + 0.3f);
   auto& logic = screen->Add<FinalScreenCustom>();
   logic._diamondMainText = screens.balance;
   logic._mainPresetRewardLoaded = ui::Preset(screen, "RewardLoadedPreset").Show({multiplier}, ButtonsDelay);

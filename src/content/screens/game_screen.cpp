@@ -93,7 +93,8 @@ void AddGameScreen(const Screens& screens) {
   const auto restart = ui::CornerButton(screen, RestartButton, "restart").At({sideX, SecondRowY});
   const auto skip = ui::WithAdvertBadge(ui::IconButton(screen, SkipLevelButton, theme::Special, "skip"))
                         .At(anchor::TopRight, {-sideX, SecondRowY});
-  ui::Text(skip, "Text", &ILocalizedUI::Skip, theme::Outlined(theme::SmallText), {170, 50}).At({0, -86});
+  // Wider than the button, towards the middle: its right edge is the screen's.
+  ui::Text(skip, "Text", &ILocalizedUI::Skip, theme::Outlined(theme::SmallText), {236, 50}).At({-20, -86});
   const auto progress = ProgressSlider(screen).At(anchor::Top, {0, SecondRowY + 6});
   const auto keys = KeysCounter(screen, screens).At(anchor::TopLeft, {theme::Margin + 95, SecondRowY - 122});
   const auto notes = Notes(screen).At(anchor::Top, {0, -450});

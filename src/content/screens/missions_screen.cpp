@@ -15,7 +15,7 @@ namespace {
 constexpr float PanelWidth = 960;
 /// The prize is at a panel's left; the words and the progress share the rest.
 constexpr float PrizeX = -345, WordsX = 135, WordsWidth = 620;
-constexpr Vec2 ActionSize{320, 110};
+constexpr Vec2 ActionSize{360, 110};
 
 /// A panel's slab and task, and the group in which its progress is shown.
 ui::Node PanelFrame(ui::Node panel, Color color, const TextStyle& style, float taskY) {
@@ -77,7 +77,7 @@ ui::Node MissionPanelOf(ui::Node screen, int number) {
       ui::RewardButton(progress, PanelProgress::ProgressObjectName, "", theme::Neutral, ActionSize)
           .At({WordsX + (WordsWidth - ActionSize.x) / 2, RowY});
   skip.Part("RewardIcon").At({54, 0})->SetName("Image");
-  skip.Part("Text").Inset(96, 14, 16, 14).As<Label>().style.minScale = 0.45f;
+  skip.Part("Text").Inset(96, 14, 16, 14);
   constexpr float BarWidth = WordsWidth - ActionSize.x - 24;
   const auto bar =
       ui::Bar(skip, "Bar", theme::Gold, {BarWidth, 68}).At(anchor::Left, {-24 - BarWidth / 2, 0});
@@ -139,10 +139,14 @@ void AddMissionsScreen(const Screens& screens) {
 
   ui::Preset layout(screen, "MainPreset");
   layout.Main().Show({dim, close, ribbon, countdown, grandPrize});
+  std::vector<ui::Node> skips;
   for (int number = 1; number <= MissionsInDay; ++number) {
     const auto row = static_cast<float>(number);
-    layout.Show({MissionPanelOf(screen, number).At({0, 328 - 276 * row})}, 0.05f * row);
+    const auto panel = MissionPanelOf(screen, number).At({0, 328 - 276 * row});
+    layout.Show({panel}, 0.05f * row);
+    skips.push_back(panel.Part(PanelProgress::ProgressObjectName));
   }
+  ui::ShareTextSize({skips[0], skips[1], skips[2]});
   // In a group, so that the layout does not decide whether the button is on.
   const auto footer = ui::Group(screen, "Footer").At({0, -730});
   const auto reset = ui::Pulse(

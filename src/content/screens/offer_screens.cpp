@@ -1,3 +1,4 @@
+#include "content/kit/products.h"
 #include "content/screens/screens_canvas.h"
 #include "game/offers/hide_pop_up.h"
 #include "game/offers/iap_change_button.h"
@@ -38,9 +39,9 @@ Label& CurrentPrice(ui::Node parent, std::string name, Vec2 at) {
 /// The No-Ads mark that each offer holds.
 ui::Node NoAdsMark(ui::Node parent, std::string name) {
   const auto mark = ui::OutlinedPanel(parent, std::move(name), theme::Stop, {230, 230}, 48);
-  ui::Icon(mark, "Icon", "no_ads", 120).At({0, 22});
-  ui::Text(mark, "Text", &ILocalizedUI::RemoveAds, theme::Outlined(theme::SmallText), {210, 52})
-      .At(anchor::Bottom, {0, 34});
+  ui::Icon(mark, "Icon", "no_ads", 110).At({0, 34});
+  ui::Text(mark, "Text", &ILocalizedUI::RemoveAds, theme::Outlined(theme::SmallText), {210, 72})
+      .At(anchor::Bottom, {0, 46});
   return mark;
 }
 
@@ -137,7 +138,7 @@ void AddBundle(ui::Node root) {
   const auto card = ui::Card(popup, &ILocalizedGame::NoAdsBundle, 1160).At({0, 60});
   ui::CloseButton(card)->SetName("Button_BundleClose");
 
-  const auto skin = ui::Group(card, "Skin", {300, 420}).At({-250, 170});
+  const auto skin = ui::Sway(card, "Skin").At({-250, 310});
   const auto blade = ui::Group(card, "BladeReward", {260, 420}).At({20, 170});
   const auto noAds = NoAdsMark(card, "NoAdsReward").At({290, 170});
   ui::Text(card, "Plus", "+", theme::Outlined(theme::TitleText), {80, 100}).At({150, 170});
@@ -148,7 +149,7 @@ void AddBundle(ui::Node root) {
                        .At(anchor::Bottom, {0, 40});
   view.background = dim;
   view.popup = ui::PopIn(popup).Off();
-  view.skinParent = skin;
+  view.skinParent = skin.Part("Plate");
   view.bladeParent = blade;
   view.closeButton = card.Part("Button_BundleClose").As<Button>();
   view.buyButton = buy.As<Button>();

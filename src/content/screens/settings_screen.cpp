@@ -29,12 +29,15 @@ void AddSettingsScreen(const Screens& screens) {
   ui::CloseButton(card);
   SwitchRow(card, SoundToggle, &ILocalizedUI::Sound, "sound", 310);
   SwitchRow(card, HapticToggle, &ILocalizedUI::Vibration, "vibration", 135);
-  ui::Button(card, GDPRButton, theme::Neutral, &ILocalizedUI::PrivacyPolicy, "shield", RowSize).At({0, -70});
+  const auto privacy =
+      ui::Button(card, GDPRButton, theme::Neutral, &ILocalizedUI::PrivacyPolicy, "shield", RowSize)
+          .At({0, -70});
   // It restores, and is there, only where the store restores: on an iPhone. Last, so that no gap is left.
-  ui::Button(card, SettingsScreenUIElements::RestoreButton, theme::Neutral, &ILocalizedUI::RestorePurchases,
-             "restart", RowSize)
-      .At({0, -250})
-      ->Add<dorvane::RestoreButton>();
+  const auto restore = ui::Button(card, SettingsScreenUIElements::RestoreButton, theme::Neutral,
+                                  &ILocalizedUI::RestorePurchases, "restart", RowSize)
+                           .At({0, -250});
+  restore->Add<dorvane::RestoreButton>();
+  ui::ShareTextSize({restore, privacy});
   const auto version =
       ui::Text(card, "Text_Version", "Dorvane", theme::Paragraph(36), {600, 60}).At({0, -405});
 

@@ -149,6 +149,7 @@ void AddStartScreen(const Screens& screens) {
   auto& row = screen->Add<TileRow>();
   for (const ui::Node& tile : tiles) row.tiles.emplace_back(tile.At(anchor::Bottom, {0, TileRowY}).Frame());
   row.tiles.emplace_back(noAds.At(anchor::Bottom, {0, TileRowY}).Frame());
+  ui::ShareTextSize({tiles[0], tiles[1], tiles[2], noAds});
   screen->Child(BladeStorageButton).Add<ShopStorageButtonSettings>().targetLevel = BladeStorageLevel;
 
   ui::Preset(screen, "MainPreset")

@@ -73,6 +73,9 @@ VipScrollViewController& AddCarousel(ui::Node card) {
   auto& carousel = view->Add<VipScrollViewController>();
   carousel.scrollView = scroll;
   carousel.layoutGroup = grid;
+  // On the white card the current page's dot is the strongest.
+  carousel._normalColor = theme::Muted;
+  carousel._selectedColor = theme::Ink;
   const auto dots = ui::Group(card, "Dots").At(anchor::Top, {0, -680});
   auto& row = dots->Add<Grid>();
   row.lineLength = 100;
@@ -144,12 +147,13 @@ void AddTerms(ui::Node card) {
   links.termsUrl = Use<services::Settings>().termsUrl;
 
   const auto privacy = ui::TextButton(card, "Button_PrivacyPolicy", &ILocalizedUI::PrivacyPolicy)
-                           .Sized({380, 70})
-                           .At(anchor::Bottom, {-200, 70});
+                           .Sized({420, 70})
+                           .At(anchor::Bottom, {-212, 70});
   privacy.As<Button>().clicked.Bind(links, &MainTextOfTermsL10N::ShowPrivacyPolicy);
   const auto termsOfService = ui::TextButton(card, "Button_TermsOfService", &ILocalizedUI::Terms)
-                                  .Sized({380, 70})
-                                  .At(anchor::Bottom, {200, 70});
+                                  .Sized({420, 70})
+                                  .At(anchor::Bottom, {212, 70});
+  ui::ShareTextSize({privacy, termsOfService});
   termsOfService.As<Button>().clicked.Bind(links, &MainTextOfTermsL10N::ShowTermsOfService);
 }
 

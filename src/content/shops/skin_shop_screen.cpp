@@ -229,8 +229,11 @@ ui::Node AddFooter(ui::Node shop) {
   more->Add<GetMoreDiamondsController>()._costs = DiamondsForAdverts;
   DressDiamondsButton(more, more->Add<GetMoreDiamondsMonoBehaviour>());
 
-  auto& unlock = UnlockForDiamonds(footer).As<UnlockRandomProduct>();
-  unlock.unlockButtonForReward = UnlockForAdvert(footer).At({365, 0});
+  const auto forDiamonds = UnlockForDiamonds(footer);
+  const auto forAdvert = UnlockForAdvert(footer).At({365, 0});
+  ui::ShareTextSize({forDiamonds, forAdvert.Part(UnlockRewardProductMonoBehaviour::TextName)});
+  auto& unlock = forDiamonds.As<UnlockRandomProduct>();
+  unlock.unlockButtonForReward = forAdvert;
   auto& buttons = footer->Add<UnlockButtonsMonoBehaviour>();
   buttons.unlockButtonForDiamonds = unlock.Owner();
   buttons.unlockButtonForReward = unlock.unlockButtonForReward;

@@ -24,6 +24,8 @@ class Typesetter {
     return _fonts.HasAllGlyphs(markup, typeface);
   }
 
+  void ShapeHanAs(HanShapes shapes) { _fonts.ShapeHanAs(shapes); }
+
   TextLayout LayOut(std::string_view markup, const TextStyle& style, Vec2 box) const {
     return LayOutText(_fonts, markup, style, box);
   }

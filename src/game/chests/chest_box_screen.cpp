@@ -6,6 +6,7 @@
 #include "game/screens/level_loader.h"
 #include "game/screens/screen_tools.h"
 #include "game/startup/tools_finder.h"
+#include "game/utilities/small_helpers.h"
 
 namespace dorvane {
 namespace {
@@ -47,7 +48,7 @@ void ChestBoxScreenBase::PreparePrize() {
     return;
   }
   _prizeDiamondsCount = Use<Random>().Range(_diamondsRange.x, _diamondsRange.y);
-  _diamondPrizeText->SetText(std::to_string(_prizeDiamondsCount));
+  _diamondPrizeText->SetText(TextExtensions::AddSpaceDelimiter(_prizeDiamondsCount));
   _diamondPrizeText->Owner()
       .SetParent(_prizePoint, Keep::LocalPlace)
       .SetLocalPosition(Vec3{0})

@@ -5,6 +5,7 @@
 #include "game/rewards/diamond_flight.h"
 #include "game/rewards/diamond_payout.h"
 #include "game/screens/screen_tools.h"
+#include "game/utilities/small_helpers.h"
 
 namespace dorvane {
 namespace {
@@ -36,7 +37,9 @@ Routine SmallChest::AppearAndFidget() {
 
 void SmallChest::SetDiamonds(int diamondCount) {
   _diamonds = diamondCount;
-  SpawnPoint(ChestDiamondsObjectName).GetInChildren<Label>()->SetText(std::to_string(diamondCount));
+  SpawnPoint(ChestDiamondsObjectName)
+      .GetInChildren<Label>()
+      ->SetText(TextExtensions::AddSpaceDelimiter(diamondCount));
 }
 
 void SmallChest::SetProduct(const ProductPtr& product) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/device/device.h"
+#include "engine/text/typesetter.h"
 
 namespace dorvane {
 namespace LocalizationUtility {
@@ -29,8 +30,8 @@ std::span<const Language> Languages() {
       {ItalianTags, ItalianL10N, ItalianGameL10N},
       {PortugueseTags, PortugueseL10N, PortugueseGameL10N},
       {ChineseTags, ChineseL10N, ChineseGameL10N},
-      {JapaneseTags, JapaneseL10N, JapaneseGameL10N},
-      {KoreanTags, KoreanL10N, KoreanGameL10N},
+      {JapaneseTags, JapaneseL10N, JapaneseGameL10N, engine::HanShapes::Japanese},
+      {KoreanTags, KoreanL10N, KoreanGameL10N, engine::HanShapes::Korean},
       {ThaiTags, ThaiL10N, ThaiGameL10N},
   };
   return All;
@@ -44,6 +45,10 @@ const Language& Match(std::string_view language) {
 }
 
 std::string_view GetLanguageFromSystemLanguage() { return engine::Use<engine::Device>().Language(); }
+
+void ShapeHanForSystemLanguage() {
+  engine::Use<engine::Typesetter>().ShapeHanAs(Match(GetLanguageFromSystemLanguage()).han);
+}
 
 }  // namespace LocalizationUtility
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/fonts.h"
 #include "game/localization/localized_texts.h"
 
 namespace dorvane {
@@ -21,12 +22,16 @@ struct Language {
   const Tags& tags;
   const ILocalizedUI& ui;
   const ILocalizedGame& game;
+  /// Whose shapes its Han characters take.
+  engine::HanShapes han = engine::HanShapes::Chinese;
 };
 
 /// The eleven languages, English first.
 std::span<const Language> Languages();
 const Language& Match(std::string_view language);
 std::string_view GetLanguageFromSystemLanguage();
+/// Gives the typesetter the shapes of the device's language.
+void ShapeHanForSystemLanguage();
 
 }  // namespace LocalizationUtility
 

@@ -9,7 +9,8 @@
 namespace dorvane {
 
 struct UiTexts {
-  std::string_view Fonts;  ///< A setting, not a text: "Default" asks for the built-in font.
+  std::string_view
+      Fonts;  ///< A setting, not a text: "Default" in Chinese. The fields keep their faces all the same.
   std::string_view Loading;
   std::string_view Level;
   std::string_view Score;

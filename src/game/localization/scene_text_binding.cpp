@@ -33,16 +33,6 @@ void SimpleLocalization::GetChildren(const Object& parent) {
   }
 }
 
-void SimpleLocalization::OnStart() {
-  if (QuillmarL10NFactory::Create().Fonts == "Default") SetDefaultFont();
-}
-
-void SimpleLocalization::SetDefaultFont() {
-  for (const auto& field : allTextComponents) {
-    if (field) field->style.typeface = Typeface::Plain;
-  }
-}
-
 void SimpleLocalizationUiComponent::Prepare() {
   auto& fields = Owner().Add<SimpleLocalization>();
   fields.GetAllChildrens(Owner());

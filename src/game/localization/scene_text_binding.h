@@ -13,19 +13,16 @@
 
 namespace dorvane {
 
-/// Holds a canvas's text fields, and gives the plain ones the built-in font when the language asks for it.
+/// Holds a canvas's text fields. Every language keeps the faces that its fields were built with: the fonts
+/// hold the Chinese characters in bold, so Chinese needs no built-in font of its own.
 class SimpleLocalization : public Component {
  public:
   /// Appends the fields below `canvas`, depth first, inactive ones included.
   void GetAllChildrens(const Object& canvas) { GetChildren(canvas); }
-  void SetDefaultFont();
 
   std::vector<Handle<Label>> allTextComponents;
   /// The rich fields: those whose text holds a link.
   std::vector<Handle<Label>> allTextMestComponents;
-
- protected:
-  void OnStart() override;
 
  private:
   void GetChildren(const Object& parent);

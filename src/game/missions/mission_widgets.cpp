@@ -4,11 +4,13 @@
 #include "engine/ui/slider.h"
 #include "game/rewards/diamond_flight.h"
 #include "game/rewards/diamond_payout.h"
+#include "game/utilities/small_helpers.h"
 
 namespace dorvane {
 
 void TextProgressPanel::UpdateProgress(int currentProgress, int fullProgress) {
-  text->SetText(fmt::format("{}/{}", currentProgress, fullProgress));
+  using TextExtensions::AddSpaceDelimiter;
+  text->SetText(fmt::format("{}/{}", AddSpaceDelimiter(currentProgress), AddSpaceDelimiter(fullProgress)));
   if (const auto bar = Owner().Get<Slider>()) {
     bar->SetValue(static_cast<float>(currentProgress) / static_cast<float>(fullProgress));
   }

@@ -17,10 +17,9 @@
 namespace dorvane {
 namespace {
 
-// The models' sizes in the pop-up's units, and how fast the skin turns.
-constexpr float SkinScale = 300, BladeScale = 320;
-constexpr Vec3 SkinOffset{0, -130, -150}, BladeOffset{0, -40, -50};
-constexpr Vec3 SkinTurn{0, 60, 0};
+// The models' sizes in the pop-up's units. The skin faces the player: its parent sways a little.
+constexpr float SkinScale = 400, BladeScale = 320;
+constexpr Vec3 SkinOffset{0, -170, -150}, BladeOffset{0, -40, -50};
 constexpr int NoBlade = -1;
 
 }  // namespace
@@ -45,8 +44,8 @@ NoAdsBundleEventsControllerImpl::NoAdsBundleEventsControllerImpl(
     NoAdsBundleView& view, NoAdsBundleScreen& screen, IAPManager& iapManager,
     ProductsContainer& productsContainer, AnalyticsManager& analytics, SoundController& soundController,
     PurchaseProcessingScreen& purchaseProcessingScreen, Object& bladeStorageButton,
-    QuillmarScreensManager& screensManager, GameObjectRotator& rotator, DorvaneAdsManager& dorvaneAdsManager,
-    ReusableScreen& reusableScreen, IBaseGameWrapper& baseGameWrapper,
+    QuillmarScreensManager& screensManager, GameObjectRotator& /*rotator*/,
+    DorvaneAdsManager& dorvaneAdsManager, ReusableScreen& reusableScreen, IBaseGameWrapper& baseGameWrapper,
     NoAdsOfferEventsController& noAdsOfferEventsController)
     : _view(view),
       _screen(screen),
@@ -57,7 +56,6 @@ NoAdsBundleEventsControllerImpl::NoAdsBundleEventsControllerImpl(
       _purchaseProcessingScreen(purchaseProcessingScreen),
       _bladeStorageButton(bladeStorageButton),
       _screensManager(screensManager),
-      _rotator(rotator),
       _dorvaneAdsManager(dorvaneAdsManager),
       _reusableScreen(reusableScreen),
       _baseGameWrapper(baseGameWrapper),
@@ -113,8 +111,6 @@ void NoAdsBundleEventsControllerImpl::PlaceModels() {
     Object& blade = PlacePrizeModel(*_currentBladeProduct, _view->BladeParent(), BladeScale, BladeOffset);
     MeshUtils::DisableShadows(blade);
   }
-  if (_rotatingSkin) _rotator.Remove(*_rotatingSkin);
-  _rotatingSkin = _rotator.Add(skin, SkinTurn);
 }
 
 void NoAdsBundleEventsControllerImpl::CloseButtonClicked() {

@@ -100,6 +100,8 @@ class NoAdsBundleEventsControllerImpl : public BaseScreen,
   static constexpr char OfferedBladeKey[] = "NoAdsBundleBlade";
   static constexpr char GrantedKey[] = "NoAdsBundleGranted";
 
+  /// The rotator goes unused: the skin faces the player on a card that sways it, as turning it round would
+  /// show its back half the time.
   NoAdsBundleEventsControllerImpl(NoAdsBundleView& view, NoAdsBundleScreen& screen, IAPManager& iapManager,
                                   ProductsContainer& productsContainer, AnalyticsManager& analytics,
                                   SoundController& soundController,
@@ -137,14 +139,12 @@ class NoAdsBundleEventsControllerImpl : public BaseScreen,
   Handle<PurchaseProcessingScreen> _purchaseProcessingScreen;
   Handle<Object> _bladeStorageButton;
   Handle<QuillmarScreensManager> _screensManager;
-  GameObjectRotator& _rotator;
   Handle<DorvaneAdsManager> _dorvaneAdsManager;
   ReusableScreen& _reusableScreen;
   Handle<IBaseGameWrapper> _baseGameWrapper;
   NoAdsOfferEventsController& _noAdsOfferEventsController;
   ProductPtr _currentSkinProduct;
   ProductPtr _currentBladeProduct;
-  std::optional<RotatingGameObject> _rotatingSkin;
 };
 
 }  // namespace dorvane

@@ -178,7 +178,8 @@ void NoAdsOfferEventsControllerImpl::GrantOwed() {
   for (const bool sale : {false, true}) {
     const IAPProduct product = ProductOf(sale);
     if (_iapManager->IsPurchased(product) && Grant(product))
-      _diamondCounter->TextComponent().SetText(std::to_string(_baseWrapper->GetCurrencyAmount()));
+      _diamondCounter->TextComponent().SetText(
+          TextExtensions::AddSpaceDelimiter(_baseWrapper->GetCurrencyAmount()));
   }
 }
 

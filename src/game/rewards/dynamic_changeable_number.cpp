@@ -1,4 +1,5 @@
 #include "game/rewards/dynamic_changeable_number.h"
+#include "game/utilities/small_helpers.h"
 
 #include <charconv>
 #include <limits>
@@ -55,7 +56,8 @@ void DynamicChangeableNumber::Show(double number) const {
   // The balance stops at these limits too.
   using Limits = std::numeric_limits<int>;
   const auto shown = static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
-  TextComponent().SetText(fmt::format("{}{}", _needPlus ? "+" : "", shown));
+  TextComponent().SetText(
+      fmt::format("{}{}", _needPlus ? "+" : "", TextExtensions::AddSpaceDelimiter(shown)));
 }
 
 }  // namespace dorvane

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "game/screens/final_screen_custom.h"
+#include "game/utilities/small_helpers.h"
 
 namespace dorvane {
 namespace {
@@ -66,8 +67,10 @@ void DecreasingAndDependentButtonGetX::SetText(const Label& text) {
 
 void ShowAmountButtonGetX::SetText(const Label& text) {
   LabelOf(*this).style.typeface = text.style.typeface;
-  LabelOf(*this).SetText(fmt::format("+{}", int64_t{multiplier} * Result()));
-  LabelOf(*Owner().Parent()->GetInChildren<SimpleNoThanksButton>()).SetText(fmt::format("+{}", Result()));
+  using TextExtensions::AddSpaceDelimiter;
+  LabelOf(*this).SetText("+" + AddSpaceDelimiter(int64_t{multiplier} * Result()));
+  LabelOf(*Owner().Parent()->GetInChildren<SimpleNoThanksButton>())
+      .SetText("+" + AddSpaceDelimiter(Result()));
 }
 
 void GetXNextOption::SetText(const Label& text) { CopyText(text, LabelOf(*this)); }

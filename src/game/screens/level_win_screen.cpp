@@ -6,6 +6,7 @@
 #include "game/screens/level_loader.h"
 #include "game/screens/screen_state.h"
 #include "game/screens/screen_tools.h"
+#include "game/utilities/small_helpers.h"
 
 namespace dorvane {
 namespace {
@@ -20,7 +21,7 @@ constexpr float GatherTime = 2;
 void LevelWinScreen::OnStart() {
   _diamondResultText =
       GetElement(FinalScreenUIElements::ResultText, true)->Require<DynamicChangeableNumber>();
-  _diamondResultText->TextComponent().SetText(std::to_string(_diamondResult));
+  _diamondResultText->TextComponent().SetText(TextExtensions::AddSpaceDelimiter(_diamondResult));
   _diamondFlight = GetElement(FinalScreenUIElements::DiamondFlightManager)->Require<DiamondFlightManager>();
   Listen(FinalScreenUIElements::NextLevelButton, [this] { GoOn(); });
 }

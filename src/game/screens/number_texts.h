@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "game/progress/base_game_wrapper.h"
 #include "game/screens/base_screen_controller.h"
+#include "game/utilities/small_helpers.h"
 
 namespace dorvane {
 
@@ -11,7 +12,7 @@ namespace dorvane {
 class DiamondNumber : public BaseScreenController {
  private:
   void OnStart() override {
-    Owner().Require<Label>().SetText(std::to_string(_baseWrapper->GetCurrencyAmount()));
+    Owner().Require<Label>().SetText(TextExtensions::AddSpaceDelimiter(_baseWrapper->GetCurrencyAmount()));
   }
 };
 

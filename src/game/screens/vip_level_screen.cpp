@@ -72,7 +72,10 @@ void ButtonSettingsHandler::SettingsButtonClicked() {
 
 void VipScreenTextPrize::OnEnable() {
   Label& label = Owner().Require<Label>();
-  label.SetText(fmt::format("{} {}", CountMaxCrystals, label.Text()));
+  // What it was built with, once: another opening must not put the number in front a second time.
+  if (!_currentText) _currentText = label.Text();
+  label.SetText(_currentText->empty() ? CountMaxCrystals
+                                      : fmt::format("{} {}", CountMaxCrystals, *_currentText));
 }
 
 }  // namespace dorvane

@@ -1,6 +1,9 @@
 // The offer of a crystal level as a bonus: an advert claims it, and declining skips it.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/screens/base_screen_controller.h"
 
 namespace dorvane {
@@ -64,6 +67,9 @@ class VipScreenTextPrize : public Component {
 
  private:
   void OnEnable() override;
+
+  /// The label's own words, which follow the number.
+  std::optional<std::string> _currentText;
 };
 
 }  // namespace dorvane

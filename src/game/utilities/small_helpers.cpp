@@ -27,7 +27,7 @@ float PlatformUtils::CalculateBannerHeight() {
   return Use<Device>().Screen().dpi / PointsPerInch * BannerPoints;
 }
 
-std::string TextExtensions::AddSpaceDelimiter(int value) {
+std::string TextExtensions::AddSpaceDelimiter(std::int64_t value) {
   std::string text = std::to_string(value);
   const int firstDigit = value < 0 ? 1 : 0;
   for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3)

@@ -1,6 +1,7 @@
 // Helpers of a line or two that several features share.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/prelude.h"
@@ -30,8 +31,8 @@ float CalculateBannerHeight();
 class QualityHandler : public Component {};
 
 namespace TextExtensions {
-/// "1 234 567"
-std::string AddSpaceDelimiter(int value);
+/// "1 234 567": how every count of diamonds is written, in every language.
+std::string AddSpaceDelimiter(std::int64_t value);
 }  // namespace TextExtensions
 
 }  // namespace dorvane

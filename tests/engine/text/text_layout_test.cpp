@@ -80,6 +80,33 @@ TEST(Typesetter, PutsTheOutlineBehindAndAroundTheLetter) {
   EXPECT_NEAR(quads[1].area.Center().y, 0, 1);
 }
 
+TEST(Fonts, HanCharactersTakeTheShapesOfTheLanguageAndLatinStaysExtraBold) {
+  Fonts fonts;
+  const auto idsOf = [&](const char* text) {
+    std::vector<std::pair<int, uint32_t>> ids;
+    for (const PlacedGlyph& glyph : LayOutText(fonts, text, Fixed, {900, 100}).glyphs)
+      ids.emplace_back(glyph.face, glyph.id);
+    return ids;
+  };
+  // The three draw these characters each in their own way.
+  const auto chinese = idsOf("直角");
+  fonts.ShapeHanAs(HanShapes::Japanese);
+  const auto japanese = idsOf("直角");
+  fonts.ShapeHanAs(HanShapes::Korean);
+  const auto korean = idsOf("直角");
+  EXPECT_NE(chinese, japanese);
+  EXPECT_NE(chinese, korean);
+  EXPECT_NE(japanese, korean);
+
+  const int extraBold = idsOf("A")[0].first;
+  for (const char* text : {"+100 钻石", "3.99 USD 购买", "0/3 ミッション", "x25 보상", "100 เพชร"}) {
+    const auto ids = idsOf(text);
+    // The digits, signs and Latin letters of every script come from the extra-bold face.
+    for (size_t at = 0; at < 3; ++at) EXPECT_EQ(ids[at].first, extraBold) << text;
+    EXPECT_NE(ids.back().first, extraBold) << text;
+  }
+}
+
 TEST(Fonts, AMissingFileNamesItsPackage) {
   EXPECT_THAT([] { Fonts("/nowhere"); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("fonts-open-sans")));

@@ -57,7 +57,7 @@ TEST_F(LocalizationTest, EveryTextOfEveryLanguageHasAllItsGlyphs) {
 }
 
 TEST_F(LocalizationTest, TranslationsKeepWhatTheScreensRelyOn) {
-  for (const auto& [tags, ui, game] : Languages()) {
+  for (const auto& [tags, ui, game, han] : Languages()) {
     SCOPED_TRACE(tags.front());
     EXPECT_TRUE(HoldsInOrder(ui.AcceptTerms, {"16", "<#0059FF><link=\"id_1\">", "</link></color>"}));
     EXPECT_EQ(HoldsInOrder(ui.MainTextOfTerms, {"%price%", "%storeAccount%", "%privacyPolicy%"}),
@@ -107,7 +107,8 @@ TEST_F(LocalizationTest, ABinderWritesTheKeyedFieldsAsItsCanvasWakes) {
   hidden.SetText("edited by its screen");
   RunFrames(1);
   EXPECT_EQ(hidden.Text(), "edited by its screen");
-  EXPECT_EQ(unkeyed.style.typeface, Typeface::Plain);
+  // Chinese keeps the extra-bold face, whose Latin letters and digits sit beside the bold Han characters.
+  EXPECT_EQ(unkeyed.style.typeface, Typeface::Display);
   EXPECT_EQ(terms.style.typeface, Typeface::Display);
 }
 

@@ -10,7 +10,11 @@ using testing::ElementsAre;
 class CounterTest : public EngineTest {
  protected:
   CounterTest() {
-    counter.OneTicEvent.Subscribe(counter, [this] { ticks.push_back(std::stoi(label.Text())); });
+    counter.OneTicEvent.Subscribe(counter, [this] {
+      std::string digits = label.Text();
+      std::erase(digits, ' ');
+      ticks.push_back(std::stoi(digits));
+    });
   }
 
   std::vector<int> Count(int from, int delta, float seconds) {
@@ -34,6 +38,7 @@ TEST_F(CounterTest, TicksToTheExactTotal) {
   EXPECT_THAT(Count(7, -5, 0), ElementsAre(2));
   EXPECT_EQ(Count(16'777'216, 3, 0.3f).back(), 16'777'219);
   EXPECT_EQ(Count(2'147'483'600, 100, 0.3f).back(), 2'147'483'647);
+  EXPECT_EQ(label.Text(), "2 147 483 647") << "a count of diamonds is written in groups of three";
 }
 
 TEST_F(CounterTest, ACountThatIsCutShortIsAddedOnce) {

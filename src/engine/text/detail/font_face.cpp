@@ -44,14 +44,14 @@ FontFace::FontFace(const std::filesystem::path& folder, const FontFile& file) : 
   if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("The font library could not start.");
   _library.reset(library);
   FT_Face face = nullptr;
-  if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
+  if (FT_New_Face(library, path.c_str(), file.face, &face) != 0) {
     throw std::runtime_error(fmt::format("The font {} is missing or damaged; install the package {}.",
                                          path.string(), file.package));
   }
   _face.reset(face);
 
   hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
-  hb_face_t* tables = hb_face_create(blob, 0);
+  hb_face_t* tables = hb_face_create(blob, static_cast<unsigned>(file.face));
   _shaper.reset(hb_font_create(tables));
   hb_face_destroy(tables);
   hb_blob_destroy(blob);

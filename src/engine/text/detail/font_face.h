@@ -16,6 +16,8 @@ namespace engine::detail {
 struct FontFile {
   const char* path;
   const char* package;
+  /// Which face of a collection.
+  int face = 0;
   /// Enlarges a script whose letters are small for their size.
   float scale = 1;
   float thickening = 0;

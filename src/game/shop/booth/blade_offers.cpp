@@ -6,6 +6,7 @@
 #include "game/shop/booth/native_shop_trigger.h"
 #include "game/shop/product_showcase.h"
 #include "game/shop/shop_tools.h"
+#include "game/utilities/small_helpers.h"
 
 namespace dorvane {
 namespace {
@@ -58,7 +59,7 @@ void NativeShopProductPreView::EnableNativeShopRewardWindow(NativeShopDefaultBut
 void NativeShopDefaultButton::OnStart() {
   _currentProductCost = shop::Catalogue().GetCost(Panel().targetGroupId);
   SetButtonStatus();
-  costText->SetText(std::to_string(_currentProductCost));
+  costText->SetText(TextExtensions::AddSpaceDelimiter(_currentProductCost));
 }
 
 void NativeShopDefaultButton::SetButtonStatus() {

@@ -9,6 +9,7 @@
 #include "game/shop/cost_ladders.h"
 #include "game/shop/product_showcase.h"
 #include "game/shop/shop_tools.h"
+#include "game/utilities/small_helpers.h"
 
 namespace dorvane {
 namespace {
@@ -178,7 +179,8 @@ void NativeShopRewardProductObject::OnStart() {
 }
 
 void NativeShopRewardCrystalsText::OnStart() {
-  Owner().Require<Label>().SetText(std::to_string(Owner().GetInParents<Case>()->DiamondNumberToGet()));
+  Owner().Require<Label>().SetText(
+      TextExtensions::AddSpaceDelimiter(Owner().GetInParents<Case>()->DiamondNumberToGet()));
 }
 
 }  // namespace dorvane

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/shop/shelves/shop_scrolling.h"
 #include "game/shop/shop_tools.h"
+#include "game/utilities/small_helpers.h"
 
 namespace dorvane {
 namespace {
@@ -89,7 +90,7 @@ void ShelfClass::SetShelfActive() {
 
   const bool hasLocked = !DisabledProducts().empty();
   const int price = shop::Catalogue().GetCost(GroupId()), balance = shop::Balance();
-  _costText->SetText(hasLocked ? std::to_string(price) : "-");
+  _costText->SetText(hasLocked ? TextExtensions::AddSpaceDelimiter(price) : "-");
   _getRandomButton->interactable = hasLocked && price <= balance && balance > 0 && !_isChoosing;
 }
 

@@ -7,6 +7,7 @@
 #include "game/shop/skins/shelf_effects.h"
 #include "game/shop/skins/store_data.h"
 #include "game/shop/skins/unlock_random_product.h"
+#include "game/utilities/small_helpers.h"
 
 namespace dorvane {
 
@@ -74,7 +75,8 @@ void SwitchShelfType::UpdateAllProducts() {
 
 void SwitchShelfType::GetCurrentCost(const std::string& productGroupId) {
   _currentCost = shop::Catalogue().GetCost(productGroupId);
-  if (const auto price = FindObject(PriceName)) price->Require<Label>().SetText(std::to_string(_currentCost));
+  if (const auto price = FindObject(PriceName))
+    price->Require<Label>().SetText(TextExtensions::AddSpaceDelimiter(_currentCost));
 }
 
 void SwitchShelfType::SetActiveButton(int index) {
