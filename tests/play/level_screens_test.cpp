@@ -330,7 +330,10 @@ TEST_F(RowOfButtonsTest, ButtonsThatStandTogetherShareOneTextSize) {
     return RequireObject(button).GetInChildren<Label>()->Layout().size;
   };
   options.language = "de";
+  // The restore button stands beside the privacy button only where the store restores.
+  Use<Device>().SetPlatform(DevicePlatform::IPhone);
   Relaunch();
+  Use<Device>().SetPlatform(DevicePlatform::IPhone);
   TapWhenReady("Button_Settings");
   EXPECT_EQ(sizeOf("Button_Shop"), sizeOf("Button_NoAds")) << "KEINE WERBUNG beside SHOP";
   EXPECT_GE(sizeOf("Button_NoAds"), 30) << "two lines before it shrinks below a readable size";

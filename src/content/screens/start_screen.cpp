@@ -84,10 +84,11 @@ ui::Node NoAdsTile(ui::Node screen) {
   auto& changer = tile->Add<NoAdsButtonChanger>();
   const auto variant = [&](std::string name, const ui::Caption& caption) {
     const auto node = ui::Group(face, std::move(name)).Filling();
-    ui::Icon(node, "Icon", "no_ads", 104).At({0, 22});
+    // Laid out as the other tiles, so that its words can share their size.
+    ui::Icon(node, "Icon", "no_ads", 92).At({0, 40});
     const auto text =
-        ui::Text(node, "Text", caption, theme::Outlined(theme::SmallText), {theme::TileSize.x - 22, 52})
-            .At(anchor::Bottom, {0, 34});
+        ui::Text(node, "Text", caption, theme::Outlined(theme::SmallText), {theme::TileSize.x - 22, 80})
+            .At(anchor::Bottom, {0, 50});
     auto& button = node->Add<NoAdsButton>();
     button.levelWhichWhoButton = NoAdsMarkLevel;
     const auto mark =
@@ -149,7 +150,8 @@ void AddStartScreen(const Screens& screens) {
   auto& row = screen->Add<TileRow>();
   for (const ui::Node& tile : tiles) row.tiles.emplace_back(tile.At(anchor::Bottom, {0, TileRowY}).Frame());
   row.tiles.emplace_back(noAds.At(anchor::Bottom, {0, TileRowY}).Frame());
-  ui::ShareTextSize({tiles[0], tiles[1], tiles[2], noAds});
+  ui::ShareTextSize({tiles[0], tiles[1], tiles[2], noAds.Part("Variant_Words").Part("Text"),
+                     noAds.Part("Variant_Price").Part("Text")});
   screen->Child(BladeStorageButton).Add<ShopStorageButtonSettings>().targetLevel = BladeStorageLevel;
 
   ui::Preset(screen, "MainPreset")
