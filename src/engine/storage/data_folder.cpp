@@ -63,7 +63,8 @@ fs::path DataFolder::UsersDefault(const std::string& program) {
   return fs::path(home) / ".local/share" / program;
 }
 
-// The system lets go of the lock however the process ends, so none is ever left stale.
+// The system lets go of the lock however the process ends, so none is ever left stale. Without the lock, the
+// launch writes nothing, whatever kept it from being taken.
 void DataFolder::Claim() {
   const fs::path lock = _folder / "lock";
   _operations->Step(_folder);
@@ -75,6 +76,7 @@ void DataFolder::Claim() {
   int error = _operations->LockError();
   if (error == 0 && ::flock(_lockFile, LOCK_EX | LOCK_NB) < 0) error = errno;
   if (error == EWOULDBLOCK) throw std::runtime_error("another copy of the game is using it");
+  if (error != 0) throw std::runtime_error(fmt::format("it cannot be locked: {}", std::strerror(error)));
 }
 
 void DataFolder::ReportUnwritable(const std::exception& error) {

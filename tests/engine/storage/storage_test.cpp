@@ -231,6 +231,21 @@ TEST_F(StorageTest, EachTimeSavingStopsWorkingItIsReportedAndOnceMoreAtTheEnd) {
   EXPECT_EQ(Launch().GetInt("Level"), 7);
 }
 
+TEST_F(StorageTest, WithoutItsLockTheFolderIsNotWritten) {
+  Launch().SetInt("Level", 4);
+  auto operations = std::make_shared<FileOperations>();
+  operations->FailLocks(ENOLCK);
+  Relaunch();
+  runtime->Install<DataFolder>(folder.Path(), operations);
+  EXPECT_FALSE(Use<DataFolder>().IsWritable());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be locked")));
+  Use<Preferences>().SetInt("Level", 5);
+  RunFrames(1);
+  Relaunch();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("end of this launch")));
+  EXPECT_EQ(OnDisk().At("Level"), 4);
+}
+
 TEST_F(StorageTest, AFolderThatCannotBeMadeIsAnErrorAndPlayGoesOn) {
   Launch(folder.Write("a file", "") / "saves").SetInt("Level", 2);
   RunFrames(2);
