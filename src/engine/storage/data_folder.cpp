@@ -102,8 +102,9 @@ bool DataFolder::Load(const std::string& name, const Reader& read) {
   std::string bytes;
   const Outcome main = LoadFromDisk(path, read, bytes);
   if (main == Outcome::Good) {
-    // A file from before backups were kept, or one whose backup was lost, gets one.
-    if (IsWritable() && !IsThere(BackupOf(path))) Put(name, std::move(bytes));
+    // A file from before backups were kept, or one whose backup was lost, damaged or left behind by a save
+    // that the end of a launch cut short, gets a whole one.
+    if (IsWritable() && !IsBackupOf(path, bytes)) Put(name, std::move(bytes));
     return true;
   }
   if (main == Outcome::Unreadable) _held.insert(name);
@@ -139,6 +140,17 @@ DataFolder::Outcome DataFolder::LoadFromDisk(const fs::path& path, const Reader&
   LogWarning("{} is damaged: {}", path.string(), damage);
   if (IsWritable()) SetAside(path);
   return Outcome::Damaged;
+}
+
+bool DataFolder::IsBackupOf(const fs::path& path, const std::string& bytes) {
+  try {
+    return ReadFile(BackupOf(path), MaxFileBytes, *_operations) == bytes;
+  } catch (const std::system_error& error) {
+    // A folder would stand in the way of the new copy.
+    if (error.code() == std::errc::is_a_directory) SetAside(BackupOf(path));
+    // One that cannot be read is left as it is, whole or not.
+    return error.code() != std::errc::file_too_large && error.code() != std::errc::is_a_directory;
+  }
 }
 
 void DataFolder::SetAside(const fs::path& path) {

@@ -68,6 +68,8 @@ class DataFolder {
   void Claim();
   void Put(const std::string& name, std::optional<std::string> bytes);
   Outcome LoadFromDisk(const std::filesystem::path& path, const Reader& read, std::string& bytes);
+  /// Whether the backup of `path` holds `bytes`, or cannot be read.
+  bool IsBackupOf(const std::filesystem::path& path, const std::string& bytes);
   /// Leaves the launch unable to write if the file cannot be moved.
   void SetAside(const std::filesystem::path& path);
   void ReportUnwritable(const std::exception& error);

@@ -50,6 +50,29 @@ TEST_F(PurchasesTest, CancellingBuysNothingAndBuyingLastsAcrossLaunches) {
   EXPECT_THAT(TakeAnswers(), ElementsAre("BuyNoAds false"));
 }
 
+TEST_F(PurchasesTest, APaidPurchaseOutlivesAnyDamageToOneCopyOfItsReceipts) {
+  OpenCounter();
+  // Paying and finishing land as one write.
+  Shop("BuyNoAds");
+  ASSERT_TRUE(Purchases().IsNoAdsPurchased());
+  Relaunch();
+  const std::filesystem::path receipts = folder / "store_receipts.json";
+  const std::string saved = ReadFile(receipts).value();
+  for (const std::string& damage : {std::string(), saved.substr(0, saved.size() / 2), std::string("{}x"),
+                                    std::string(R"({"dorvane_no_ads":{"transaction":7}})")}) {
+    SCOPED_TRACE(damage);
+    for (const std::filesystem::path& copy : {receipts, engine::BackupOf(receipts)}) {
+      folder.Write(copy.filename(), damage);
+      if (damage.empty()) std::filesystem::remove(copy);
+      Restart();
+      EXPECT_TRUE(Purchases().IsNoAdsPurchased());
+      Relaunch();
+      EXPECT_EQ(ReadFile(receipts), saved);
+      EXPECT_EQ(ReadFile(engine::BackupOf(receipts)), saved);
+    }
+  }
+}
+
 TEST_F(PurchasesTest, ASubscriptionRunsOutByTheClockOrOnCommand) {
   options.date = ParseLocalTime("2027-03-01T12:00");
   Restart();
