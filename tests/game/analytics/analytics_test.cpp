@@ -2,6 +2,8 @@
 
 #include "engine/storage/files.h"
 #include "game/analytics/generation_interface.h"
+#include "game/analytics/user_properties_initializer.h"
+#include "game/config/config_table.h"
 #include "services/analytics/event_journal.h"
 #include "services/attribution/attribution_service.h"
 #include "services/social/local_social.h"
@@ -215,10 +217,25 @@ TEST_F(AnalyticsTest, ConversionDataCountsOnceForEachInstall) {
   EXPECT_FALSE(Prefs().Has("UtmAdNetworkField"));
 }
 
-TEST_F(AnalyticsTest, TheRemoteValuesBecomeUserProperties) {
-  RelaunchWithRemote(R"({"inter_ad_freq_seconds": 45})");
+TEST_F(AnalyticsTest, EveryTuningValueBecomesAUserPropertyInEitherKindOfBuild) {
+  const auto expectAll = [&](const std::map<std::string_view, std::string>& changed) {
+    const std::vector<std::string> properties = UserProperties();
+    for (const ConfigEntry& entry : DefaultConfigValues::Defaults()) {
+      const auto value = changed.find(entry.key);
+      EXPECT_THAT(properties,
+                  Contains(fmt::format("product {}={}",
+                                       FirebaseRemoteConfigKeysExtensions::FilterForAmplitude(entry.key),
+                                       value == changed.end() ? entry.defaultText : value->second)));
+    }
+  };
+  Relaunch();
   Wait(7.5);
-  EXPECT_THAT(UserProperties(), Contains("product Inter Ad Freq Seconds=45"));
+  expectAll({});
+
+  RelaunchWithRemote(R"({"inter_ad_freq_seconds": 45})");
+  std::filesystem::remove(folder / "events.jsonl");
+  Wait(7.5);
+  expectAll({{"inter_ad_freq_seconds", "45"}});
 }
 
 TEST_F(AnalyticsTest, TimeStandsStillWhileTheSocialServiceCoversTheGame) {
