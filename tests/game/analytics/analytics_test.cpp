@@ -132,6 +132,7 @@ class AnalyticsTest : public CounterTest {
   /// "service key=value" for each user property in the event file.
   std::vector<std::string> UserProperties() const {
     std::vector<std::string> properties;
+    Use<services::EventJournal>().Flush();
     std::ifstream file(folder / "events.jsonl");
     for (std::string line; std::getline(file, line);) {
       const Json entry = Json::Parse(line);
@@ -254,12 +255,16 @@ TEST_F(AnalyticsTest, TheEventFileIsCappedAndKeepsWholeLines) {
     Use<services::EventJournal>().RecordEvent("product", "A \"long\"\none",
                                               {{"text", std::string(Cap / 10, 'x')}, {"index", i}});
   }
+  Use<services::EventJournal>().Flush();
   std::vector<int> kept;
   for (const char* name : {"events.old.jsonl", "events.jsonl"}) {
     EXPECT_LE(std::filesystem::file_size(folder / name), Cap);
     std::ifstream file(folder / name);
-    for (std::string line; std::getline(file, line);)
-      kept.push_back(Json::Parse(line).At("params").At("index").AsInt());
+    for (std::string line; std::getline(file, line);) {
+      // The game's own events are there too.
+      const Json entry = Json::Parse(line);
+      if (entry.TextAt("event") == "A \"long\"\none") kept.push_back(entry.At("params").At("index").AsInt());
+    }
   }
   EXPECT_EQ(kept.size(), 16u);
   EXPECT_EQ(kept.back(), 24);

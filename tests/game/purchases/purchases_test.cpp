@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 #include "game/purchases/iap_extensions.h"
 #include "game/purchases/iap_purchase_statistics.h"
+#include "services/analytics/event_journal.h"
 #include "services/push/local_push.h"
 #include "support/counter_test.h"
 
@@ -184,6 +185,7 @@ TEST_F(PurchasesTest, ListenersGetTheProofOfPaymentButNoSecretIsWritten) {
   EXPECT_THAT(heard.purchase.receipt, HasSubstr("orderId"));
   EXPECT_THAT(log, HasSubstr(fmt::format("OnPurchaseSuccessful(dorvane_vip,{},USD,4.99,StartScreen)\n",
                                          heard.purchase.transactionId)));
+  Use<services::EventJournal>().Flush();
   const std::string events = ReadFile(folder / "events.jsonl").value();
   EXPECT_THAT(events, HasSubstr("purchase_revenue"));
   for (const std::string& secret :
