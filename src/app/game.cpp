@@ -20,7 +20,7 @@ using namespace engine;
 
 Game::Game(Platform platform) {
   _runtime.Install<Random>(platform.seed);
-  _runtime.Install<DataFolder>(platform.dataFolder);
+  _runtime.Install<DataFolder>(platform.dataFolder, platform.fileOperations);
   _runtime.Install<Device>(std::move(platform.device));
   _runtime.Install<Preferences>(SavedKinds());
   _runtime.Install<Audio>(platform.audio);

@@ -71,6 +71,13 @@ void DataFolder::Claim() {
   fs::create_directories(_folder);
   _operations->Step(lock);
   _lockFile = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // No copy of the game made a folder there, so none can be locking it.
+  if (_lockFile < 0 && errno == EISDIR) {
+    LogWarning("{} is a folder, and is set aside", lock.string());
+    RenameFile(lock, AsideName(lock), *_operations);
+    _operations->Step(lock);
+    _lockFile = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  }
   if (_lockFile < 0) throw std::system_error(errno, std::generic_category(), lock.string());
   _operations->Step(lock);
   int error = _operations->LockError();
@@ -143,21 +150,28 @@ DataFolder::Outcome DataFolder::LoadFromDisk(const fs::path& path, const Reader&
 }
 
 bool DataFolder::IsBackupOf(const fs::path& path, const std::string& bytes) {
+  const fs::path backup = BackupOf(path);
   try {
-    return ReadFile(BackupOf(path), MaxFileBytes, *_operations) == bytes;
+    if (ReadFile(backup, MaxFileBytes, *_operations) == bytes) return true;
   } catch (const std::system_error& error) {
-    // A folder would stand in the way of the new copy.
-    if (error.code() == std::errc::is_a_directory) SetAside(BackupOf(path));
     // One that cannot be read is left as it is, whole or not.
-    return error.code() != std::errc::file_too_large && error.code() != std::errc::is_a_directory;
+    if (error.code() != std::errc::file_too_large && error.code() != std::errc::is_a_directory) return true;
+    // A folder would stand in the way of the new copy.
+    if (error.code() == std::errc::is_a_directory) SetAside(backup);
   }
+  LogWarning("{} is missing or not a whole copy of its file, and is written again", backup.string());
+  return false;
+}
+
+fs::path DataFolder::AsideName(const fs::path& path) {
+  fs::path aside = path.string() + ".damaged";
+  for (int number = 2; IsThere(aside); ++number) aside = fmt::format("{}.damaged{}", path.string(), number);
+  return aside;
 }
 
 void DataFolder::SetAside(const fs::path& path) {
   try {
-    fs::path aside = path.string() + ".damaged";
-    for (int number = 2; IsThere(aside); ++number) aside = fmt::format("{}.damaged{}", path.string(), number);
-    RenameFile(path, aside, *_operations);
+    RenameFile(path, AsideName(path), *_operations);
   } catch (const std::exception& error) {
     ReportUnwritable(error);
     _writer.reset();

@@ -70,6 +70,8 @@ class DataFolder {
   Outcome LoadFromDisk(const std::filesystem::path& path, const Reader& read, std::string& bytes);
   /// Whether the backup of `path` holds `bytes`, or cannot be read.
   bool IsBackupOf(const std::filesystem::path& path, const std::string& bytes);
+  /// Where a damaged file is set aside: NAME.damaged, or NAME.damaged2 and so on when that is taken.
+  static std::filesystem::path AsideName(const std::filesystem::path& path);
   /// Leaves the launch unable to write if the file cannot be moved.
   void SetAside(const std::filesystem::path& path);
   void ReportUnwritable(const std::exception& error);
