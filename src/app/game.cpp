@@ -10,6 +10,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/pointer.h"
 #include "game/localization/localization.h"
+#include "game/progress/base_game_wrapper.h"
 #include "services/local_services.h"
 #include "services/settings.h"
 
@@ -19,9 +20,9 @@ using namespace engine;
 
 Game::Game(Platform platform) {
   _runtime.Install<Random>(platform.seed);
-  _runtime.Install<DataFolder>(platform.dataFolder);
+  _runtime.Install<DataFolder>(platform.dataFolder, platform.fileOperations);
   _runtime.Install<Device>(std::move(platform.device));
-  _runtime.Install<Preferences>();
+  _runtime.Install<Preferences>(SavedKinds());
   _runtime.Install<Audio>(platform.audio);
   _runtime.Install<services::Settings>(services::Settings::Load(Use<DataFolder>()));
   _runtime.Install<Interface>();

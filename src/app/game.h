@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "engine/render/frame.h"
+#include "engine/storage/files.h"
 
 namespace dorvane {
 
@@ -17,6 +18,8 @@ struct Platform {
   std::uint64_t seed = 1;
   engine::AudioMode audio = engine::AudioMode::Silent;
   std::unique_ptr<engine::DeviceBackend> device = std::make_unique<engine::DeviceBackend>();
+  /// For tests, which may stop or fail the saves' operations on the disk.
+  std::shared_ptr<engine::FileOperations> fileOperations = nullptr;
 };
 
 class Game {

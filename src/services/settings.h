@@ -1,5 +1,6 @@
-// The addresses, keys and switches of the services, from the optional file "settings.json" in the data
-// folder. With none, nothing leaves the machine. docs/settings.md describes each.
+// The addresses, keys and switches of the services. Their defaults ship in assets/services/settings.json, and
+// the optional file "settings.json" in the data folder overrides them entry by entry. With none, nothing
+// leaves the machine. docs/settings.md describes each.
 #pragma once
 
 #include <string>
@@ -9,9 +10,17 @@
 namespace services {
 
 struct Settings {
-  /// The defaults, as with no settings file.
+  /// The shipped defaults, as with no settings file.
   static constexpr bool MadeOnFirstUse = true;
-  /// An entry that cannot be used is logged as an error and keeps its default. The file is never changed.
+  /// The file in the assets with every default.
+  static constexpr const char* DefaultsAsset = "services/settings.json";
+  /// The most that the data folder's file may hold: a longer one is logged and ignored.
+  static constexpr std::uintmax_t MaxFileBytes = 64 << 10;
+
+  /// The shipped defaults.
+  Settings();
+  /// The defaults, and over them the data folder's file. An entry that cannot be used is logged as an error
+  /// and keeps its default. The file is never changed.
   static Settings Load(const engine::DataFolder& folder);
 
   bool online = true;
@@ -23,21 +32,21 @@ struct Settings {
   std::string storageHost;
   /// Whether the consent service holds that this player must be asked.
   bool consentRequired = false;
-  std::string privacyUrl = "https://tolvenix.example/privacy.html";
+  std::string privacyUrl;
   /// The terms of service, which the subscription's terms link to.
-  std::string termsUrl = "https://tolvenix.example/terms.html";
+  std::string termsUrl;
   /// The stores, in which the game has a page to be rated on.
-  std::string androidStoreUrl = "https://android-store.example";
-  std::string iphoneStoreUrl = "https://iphone-store.example";
+  std::string androidStoreUrl;
+  std::string iphoneStoreUrl;
 
   /// Keys: keep them out of logs and events.
   std::string analyticsKey;
-  std::string attributionKey = "Hm4RwT8vNq2ZpK6yBf3JdX";
+  std::string attributionKey;
   std::string adsKey;
 
-  std::string bannerAdUnit = "00000000000000b1";
-  std::string interstitialAdUnit = "00000000000000c2";
-  std::string rewardedAdUnit = "00000000000000d3";
+  std::string bannerAdUnit;
+  std::string interstitialAdUnit;
+  std::string rewardedAdUnit;
 };
 
 }  // namespace services

@@ -265,7 +265,8 @@ TEST_F(DevToolsTest, TheDraggableOverlayAndTheDayCounterOpenFromThePanel) {
   EXPECT_EQ(Prefs().GetInt("ExampleDayNumber"), 2);
 }
 
-TEST_F(DevToolsTest, AnEditReachesTheGameFromTheNextLevelAndTheResetUndoesIt) {
+// The panel keeps its edits as overrides that it alone reads: the game goes on with the defaults.
+TEST_F(DevToolsTest, AnEditIsKeptByThePanelAloneAndTheResetUndoesIt) {
   StartLevel(3);
   OpenAdminPanel();
   ScrollDown();
@@ -273,13 +274,14 @@ TEST_F(DevToolsTest, AnEditReachesTheGameFromTheNextLevelAndTheResetUndoesIt) {
   EXPECT_EQ(Prefs().GetFloat("blade_growth_rate"), 3);
   Tap("AdminPanel/Card/Button_Close");
   Tap("DevelopmentPanel/Card/Button_Close");
-  EXPECT_EQ(FirstGrowth(), 1) << "the level under way keeps the rate it began with";
-
   OpenPanel();
   ExpectNewLevel([&] { Tap("Button_DevRestart"); });
-  EXPECT_EQ(FirstGrowth(), 3);
+  EXPECT_EQ(FirstGrowth(), 1);
 
   OpenAdminPanel();
+  ScrollDown();
+  EXPECT_EQ(RequireObject("BladeGrowthRate").GetInChildren<InputField>()->Text(), "3")
+      << "the panel shows it";
   Tap("Button_TabSwitches");
   TapWhenReady("RandomizeLevels/Toggle");
   EXPECT_EQ(Prefs().GetInt("randomize_levels"), 1);
@@ -287,7 +289,7 @@ TEST_F(DevToolsTest, AnEditReachesTheGameFromTheNextLevelAndTheResetUndoesIt) {
   TapWhenReady("GetXButtonType/Dropdown");
   TapWhenReady("Option_5");
   EXPECT_EQ(Prefs().GetString("final_screen_get_x_button_type"), "next");
-  EXPECT_EQ(QuillmarRemoteConfigFactory::Create()->GetXButtonType(), "next");
+  EXPECT_EQ(QuillmarRemoteConfigFactory::Create()->GetXButtonType(), "countdown");
 
   Tap("Button_AdminReset");
   for (const char* key : {"blade_growth_rate", "randomize_levels", "final_screen_get_x_button_type"}) {
@@ -295,9 +297,22 @@ TEST_F(DevToolsTest, AnEditReachesTheGameFromTheNextLevelAndTheResetUndoesIt) {
   }
   EXPECT_EQ(TextOf("GetXButtonType/Dropdown"), "countdown") << "the controls show the defaults again";
   EXPECT_EQ(RequireObject("BladeGrowthRate").GetInChildren<InputField>()->Text(), "1");
-  Tap("AdminPanel/Card/Button_Close");
-  ExpectNewLevel([&] { Tap("Button_DevRestart"); });
-  EXPECT_EQ(FirstGrowth(), 1);
+}
+
+TEST_F(DevToolsTest, ASavedSpeedThatLeavesNoGameCountsAsOneAndIsSaidOnce) {
+  for (const int speed : {0, -2, 1000}) {
+    SCOPED_TRACE(speed);
+    Prefs().SetInt("time_scale_pref_key", speed);
+    Relaunch();
+    StartLevel(3);
+    EXPECT_EQ(Use<Clock>().TimeScale(), 1);
+    ExpectNewLevel([&] {
+      OpenPanel();
+      Tap("Button_DevRestart");
+    });
+    EXPECT_EQ(Use<Clock>().TimeScale(), 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(fmt::format("speed {} ", speed))));
+  }
 }
 
 TEST_F(DevToolsTest, ANumberOutOfRangeIsTakenOnlyWhenConfirmed) {
@@ -316,7 +331,8 @@ TEST_F(DevToolsTest, ANumberOutOfRangeIsTakenOnlyWhenConfirmed) {
   Enter(field, "400");
   TapWhenReady("Button_Apply");
   EXPECT_EQ(Prefs().GetInt("inter_ad_freq_seconds"), 400);
-  EXPECT_EQ(QuillmarRemoteConfigFactory::Create()->InterstitialAdFrequencySeconds(), 400);
+  EXPECT_EQ(QuillmarRemoteConfigFactory::Create()->InterstitialAdFrequencySeconds(), 60)
+      << "the game keeps its own";
 
   Enter(field, "2.5");
   Wait(0.5);

@@ -180,7 +180,7 @@ TEST_F(DamagedSaveTest, ValuesPastTheirRangeCountAsTheirDefaults) {
   }
 }
 
-TEST_F(DamagedSaveTest, OnAFullDiskTheGameSaysSoOnceAndPlaysOn) {
+TEST_F(DamagedSaveTest, OnAFullDiskTheGameSaysSoAndOnceMoreAtTheEndAndPlaysOn) {
   MakeSaves();
   const std::string saved = Contents(options.dataFolder / Preferences::FileName);
   rlimit room{};
@@ -194,7 +194,8 @@ TEST_F(DamagedSaveTest, OnAFullDiskTheGameSaysSoOnceAndPlaysOn) {
   setrlimit(RLIMIT_FSIZE, &room);
 
   EXPECT_TRUE(won);
-  EXPECT_EQ(TakeErrors().size(), 1);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be saved"),
+                                                 testing::HasSubstr("end of this launch")));
   EXPECT_EQ(Contents(options.dataFolder / Preferences::FileName), saved);
 }
 

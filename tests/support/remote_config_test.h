@@ -19,10 +19,16 @@ class RemoteConfigTest : public EngineTest {
 
   /// A new launch of a distribution build whose remote values are this JSON object.
   void LaunchWithValues(std::string_view json) {
+    folder.Write("values.json", json);
+    Launch();
+  }
+
+  /// A new launch of a distribution build whose remote values are in the file "values.json", if it is there.
+  void Launch() {
     Relaunch();
     runtime->Install<DataFolder>(folder.Path());
     Use<Device>().SetVariable("FASTLANE_DISTRIBUTION", "true");
-    Use<services::Settings>().remoteConfig = folder.Write("values.json", json);
+    Use<services::Settings>().remoteConfig = (folder / "values.json").string();
     services::InstallLocalServices(*runtime);
     Object::Spawn("AnalyticsManager").Add<FirebaseMonoBehaviour>().Initialize();
     AddHost().Initialize();

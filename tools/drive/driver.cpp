@@ -28,7 +28,10 @@ Driver::Driver(const DriveOptions& options)
         const std::scoped_lock lock(_errorsLock);
         if (level == LogLevel::Error) _errors.push_back(message);
       }),
-      _game({options.dataFolder, options.seed, options.audio}),
+      _game({.dataFolder = options.dataFolder,
+             .seed = options.seed,
+             .audio = options.audio,
+             .fileOperations = options.fileOperations}),
       _waitsForServers(options.waitsForServers) {
   Use<EventLog>();
   Device& device = Use<Device>();

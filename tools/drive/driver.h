@@ -26,6 +26,8 @@ struct DriveOptions {
   AudioMode audio = AudioMode::Silent;
   /// Holds each frame until the web requests under way have ended, since simulated time outruns any server.
   bool waitsForServers = true;
+  /// For tests, which may stop or fail the saves' operations on the disk.
+  std::shared_ptr<engine::FileOperations> fileOperations;
 };
 
 struct Screenshot {

@@ -1,5 +1,6 @@
 #include "engine/core/json.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -123,6 +124,18 @@ Json Json::FromCbor(std::string_view bytes) { return Reader::Read(bytes, Documen
 
 std::string Json::Dump() const {
   return ToDocument(*this).dump(-1, ' ', false, Document::error_handler_t::replace);
+}
+
+std::string Json::Quoted(std::string_view text) {
+  const bool isPlain =
+      std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+  if (!isPlain) return Json(text).Dump();
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
 }
 
 std::string Json::ToCbor() const {

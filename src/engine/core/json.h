@@ -45,6 +45,8 @@ class Json {
   static Json FromCbor(std::string_view bytes);
   /// On one line. Bytes that are not UTF-8 are replaced.
   std::string Dump() const;
+  /// As Json(text).Dump(), but quicker for plain ASCII, for whoever writes many texts at once.
+  static std::string Quoted(std::string_view text);
   std::string ToCbor() const;
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }

@@ -1,13 +1,14 @@
 #include "engine/storage/preferences.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/device/device.h"
 #include "engine/storage/data_folder.h"
 
 namespace engine {
 
-Preferences::Preferences() : _folder(Use<DataFolder>()) {
+Preferences::Preferences(Kinds kinds) : _folder(Use<DataFolder>()), _kinds(std::move(kinds)) {
   _folder.Load(FileName, [this](const std::string& text) { Read(text); });
   _changed = false;
 
@@ -64,16 +65,28 @@ Json Preferences::All() const {
   return all;
 }
 
+// What these wrote holds only numbers within their range and texts, each key of its kind: a file that holds
+// anything else is not one that they wrote. The whole file is damaged then, and its backup serves.
 void Preferences::Read(const std::string& text) {
   const Json file = Json::Parse(text);
+  std::map<std::string, Value, std::less<>> values;
   for (const auto& [key, value] : file.AsObject()) {
-    try {
-      Set(key, value);
-    } catch (const JsonError& error) {
-      // One bad value is no reason to lose the rest.
-      LogWarning("The preference \"{}\" is ignored: {}", key, error.what());
+    Value held;
+    if (value.IsInteger() && std::in_range<int>(value.AsInt64())) {
+      held = value.AsInt();
+    } else if (!value.IsInteger() && value.IsNumber() && std::isfinite(value.AsFloat())) {
+      held = value.AsFloat();
+    } else if (value.IsString()) {
+      held = value.AsString();
+    } else {
+      throw JsonError(fmt::format("\"{}\" is not a number or a text that the game saves", key));
     }
+    const auto kind = _kinds.find(key);
+    if (kind != _kinds.end() && static_cast<Kind>(held.index()) != kind->second)
+      throw JsonError(fmt::format("\"{}\" is not of its kind", key));
+    values.emplace(key, std::move(held));
   }
+  _values = std::move(values);
 }
 
 void Preferences::SaveChanges() {

@@ -2,7 +2,8 @@
 //
 // There is nothing to call to save them. The changes of one frame are saved together at its end, and are on
 // the disk before a pause or the end of the launch. A key holds one value; asked for as another kind, it is
-// absent.
+// absent. A file holding anything that these could not have written, such as a list, a number past the range
+// of an int, or a key of another kind than the one it is known by, is damaged, and its backup serves.
 #pragma once
 
 #include <map>
@@ -23,7 +24,11 @@ class Preferences : public Trackable {
   static constexpr bool MadeOnFirstUse = true;
   static constexpr const char* FileName = "preferences.json";
 
-  Preferences();
+  enum class Kind { Int, Float, Text };
+  /// The kinds of keys that must hold one kind.
+  using Kinds = std::map<std::string, Kind, std::less<>>;
+
+  explicit Preferences(Kinds kinds = {});
   ~Preferences() override;
 
   int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
@@ -64,6 +69,7 @@ class Preferences : public Trackable {
   void SaveChanges();
 
   DataFolder& _folder;
+  Kinds _kinds;
   std::map<std::string, Value, std::less<>> _values;
   bool _changed = false;
 };

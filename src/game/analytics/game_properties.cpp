@@ -13,13 +13,23 @@ constexpr char UtmCampaignNameField[] = "UtmCampaignNameField";
 constexpr char IsApplicableGdprField[] = "IsApplicableGdprField";
 constexpr char SignedField[] = "GDPRSigned";
 
+/// A module, so that it lasts as long as the launch and no longer.
+struct LaunchGdprStatus {
+  GDPRStatus status = GDPRStatus::Unknown;
+};
+
 }  // namespace
 
 int GamePropertiesImpl::Level() { return SavedLevel(); }
 
 GDPRStatus GamePropertiesImpl::IsGdprApplicableStatic() {
   const auto status = static_cast<GDPRStatus>(Use<Preferences>().GetInt(IsApplicableGdprField, 0));
-  return status >= GDPRStatus::Unknown && status <= GDPRStatus::Obtained ? status : GDPRStatus::Unknown;
+  const bool known = status > GDPRStatus::Unknown && status <= GDPRStatus::Obtained;
+  return known ? status : Use<LaunchGdprStatus>().status;
+}
+
+void GamePropertiesImpl::SetGdprStatusForThisLaunch(GDPRStatus status) {
+  Use<LaunchGdprStatus>().status = status;
 }
 
 void GamePropertiesImpl::SetIsGdprApplicableStatic(GDPRStatus status) {

@@ -32,8 +32,11 @@ class GameProperties {
 class GamePropertiesImpl : public GameProperties {
  public:
   static int Level();
+  /// The stored status, or while none is stored, the one that holds for this launch alone.
   static GDPRStatus IsGdprApplicableStatic();
   static void SetIsGdprApplicableStatic(GDPRStatus status);
+  /// A status that is not stored, and counts only until the launch ends.
+  static void SetGdprStatusForThisLaunch(GDPRStatus status);
 
   float AdRevenueAmount() const override;
   void SetAdRevenueAmount(float amount) override;

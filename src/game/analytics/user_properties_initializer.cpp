@@ -1,7 +1,6 @@
 #include "game/analytics/user_properties_initializer.h"
 
 #include <cctype>
-#include <sstream>
 
 #include "game/analytics/analytics_initialize.h"
 #include "game/analytics/event_text.h"
@@ -29,10 +28,17 @@ Routine UserPropertiesInitializer::SendUserProperties() {
   }
 }
 
+// Without a stream, which would cost more than the rest of the sending of a large configuration. A stream's
+// parts would lack the empty one after a last '_', whose space the trimming removes anyway.
 std::string FirebaseRemoteConfigKeysExtensions::FilterForAmplitude(std::string_view value) {
   std::string name;
-  std::istringstream parts{std::string(value)};
-  for (std::string part; std::getline(parts, part, '_');) name += Capitalize(part) + ' ';
+  name.reserve(value.size() + 1);
+  for (std::size_t start = 0; start <= value.size();) {
+    const std::size_t end = std::min(value.find('_', start), value.size());
+    name += Capitalize(std::string(value.substr(start, end - start)));
+    name += ' ';
+    start = end + 1;
+  }
   return std::string(Trimmed(name));
 }
 

@@ -1,10 +1,11 @@
 #include "game/config/firebase_remote_config.h"
 
 #include <charconv>
+#include <climits>
+#include <cmath>
 
 #include "engine/device/device.h"
 #include "game/analytics/firebase_availability.h"
-#include "game/startup/utils_dorvane.h"
 
 namespace dorvane {
 
@@ -13,24 +14,40 @@ using services::RemoteConfigService;
 
 namespace {
 
-// A text that is no integer, or no boolean, counts as the default.
-int Convert(const ConfigValue& value, int fallback) {
-  return static_cast<int>(value.LongValue().value_or(fallback));
+/// A blade that grows this much in a physics step reaches its longest at once, so no length can be chosen.
+constexpr float TooFastBladeGrowth = 35;
+
+// A text that is no integer in the range of an int, or no boolean, counts as the default.
+std::optional<int> Convert(const ConfigValue& value, int) {
+  const std::optional<std::int64_t> number = value.LongValue();
+  if (!number || *number < INT_MIN || *number > INT_MAX) return std::nullopt;
+  return static_cast<int>(*number);
 }
-bool Convert(const ConfigValue& value, bool fallback) { return value.BooleanValue().value_or(fallback); }
-float Convert(const ConfigValue& value, float) { return ConfigValueExtensions::FloatValue(value); }
-std::string Convert(const ConfigValue& value, const std::string&) { return value.text; }
+std::optional<bool> Convert(const ConfigValue& value, bool) { return value.BooleanValue(); }
+std::optional<float> Convert(const ConfigValue& value, float) {
+  return ConfigValueExtensions::FloatValue(value);
+}
+std::optional<std::string> Convert(const ConfigValue& value, const std::string&) { return value.text; }
+
+/// Whether play is possible with this value: a blade that never grows, or grows to its longest at once,
+/// leaves every level unwinnable.
+bool GivesAGame(const ConfigEntry& entry, const ConfigSetting& value) {
+  if (entry.key == QuillmarConfigValues::ConfigBladeGrowthRate) {
+    const float rate = std::get<float>(value);
+    return rate > 0 && rate < TooFastBladeGrowth;
+  }
+  return true;
+}
 
 }  // namespace
 
-float ConfigValueExtensions::FloatValue(const ConfigValue& value) {
+std::optional<float> ConfigValueExtensions::FloatValue(const ConfigValue& value) {
   const std::string& text = value.text;
   float number = 0;
   const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   const bool plain = text.find_first_not_of("0123456789.") == text.npos;
-  if (!plain || error != std::errc() || rest != text.data() + text.size()) {
-    UtilsDorvane::LogAndCrash(fmt::format("Tried to parse \"{}\" to float and failed. It came from \"{}\".",
-                                          text, value.SourceName()));
+  if (!plain || error != std::errc() || rest != text.data() + text.size() || !std::isfinite(number)) {
+    return std::nullopt;
   }
   return number;
 }
@@ -65,8 +82,19 @@ ConfigValue FirebaseRemoteConfigPresenterImpl::Record(std::string_view key) cons
 }
 
 ConfigSetting FirebaseRemoteConfigPresenterImpl::Read(const ConfigEntry& entry) const {
-  return std::visit([&](const auto& fallback) { return ConfigSetting(Convert(Record(entry.key), fallback)); },
-                    entry.defaultValue);
+  const ConfigValue record = Record(entry.key);
+  return std::visit(
+      [&](const auto& fallback) -> ConfigSetting {
+        const auto value = Convert(record, fallback);
+        if (value && GivesAGame(entry, *value)) return *value;
+        // Read again and again, so said once for each text.
+        if (_refused.insert(fmt::format("{}={}", entry.key, record.text)).second) {
+          LogError("The configuration value \"{}\" of {} is {}, and its default {} serves", record.text,
+                   entry.key, value ? "of no use in play" : "unreadable", entry.defaultText);
+        }
+        return fallback;
+      },
+      entry.defaultValue);
 }
 
 std::vector<std::string> FirebaseRemoteConfigPresenterImpl::Keys() const {

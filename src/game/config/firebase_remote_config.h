@@ -1,9 +1,13 @@
 // The online configuration, and the long-lived component that hosts it. It asks the remote-configuration
 // service at every read, and fetches at launch and on every resume. While the platform services are
-// unavailable it answers with the defaults.
+// unavailable it answers with the defaults. A value that cannot be read as its property's type, an integer
+// outside the range of an int, or one with which play is impossible counts as its default, and is logged
+// once as an error.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <set>
 
 #include "game/config/quillmar_config.h"
 #include "game/startup/life_cycle.h"
@@ -14,8 +18,8 @@ namespace dorvane {
 class FirebaseAvailability;
 
 namespace ConfigValueExtensions {
-/// Takes digits with at most one decimal point. Any other text stops the program.
-float FloatValue(const services::ConfigValue& value);
+/// Takes digits with at most one decimal point, and a finite result. Empty for any other text.
+std::optional<float> FloatValue(const services::ConfigValue& value);
 /// Notes the value and its source in the log of a debug build.
 const services::ConfigValue& Log(const services::ConfigValue& value);
 }  // namespace ConfigValueExtensions
@@ -48,6 +52,8 @@ class FirebaseRemoteConfigPresenterImpl : public FirebaseRemoteConfigPresenter {
   services::ConfigValue Record(std::string_view key) const;
 
   Handle<FirebaseRemoteConfigView> _view;
+  /// The values already reported as of no use, by key and text.
+  mutable std::set<std::string> _refused;
 };
 
 class FirebaseRemoteConfigMonoBehaviour : public Component,

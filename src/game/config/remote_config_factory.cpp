@@ -1,6 +1,5 @@
 #include "game/config/remote_config_factory.h"
 
-#include "game/config/admin_config.h"
 #include "game/config/build_manifest.h"
 #include "game/config/firebase_remote_config.h"
 
@@ -18,9 +17,7 @@ std::shared_ptr<QuillmarConfig> QuillmarRemoteConfigFactory::Create() {
   if (BuildManifestExtensions::IsDistributionBuild(BuildManifestProvider::TryGetManifest())) {
     return host->Presenter();
   }
-  // The admin panel's overrides, over the defaults.
-  return std::make_shared<QuillmarConfigForAdminPanel>(
-      std::make_shared<NonFirebaseRemoteConfigPresenterImpl>());
+  return std::make_shared<NonFirebaseRemoteConfigPresenterImpl>();
 }
 
 }  // namespace dorvane

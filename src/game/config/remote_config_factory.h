@@ -10,8 +10,7 @@ struct QuillmarRemoteConfigFactory {
   static constexpr char FirebaseRemoteConfigTagValue[] = "FirebaseRemoteConfigTag";
 
   /// In a distribution build, the one online configuration (null until its host is initialised); in any
-  /// other, a new one of the defaults under the admin panel's overrides. Either way it throws when no scene
-  /// holds the tagged host.
+  /// other, a new offline one of the defaults. Either way it throws when no scene holds the tagged host.
   static std::shared_ptr<QuillmarConfig> Create();
 };
 

@@ -16,7 +16,9 @@ Routine GdprMonoBehaviour::LookUpStatus() {
   }
   const std::string host = Use<services::Settings>().consentHost;
   if (host.empty()) {
-    Finish(false);
+    // Only a host's answer is stored, so that a host set later is asked.
+    GamePropertiesImpl::SetGdprStatusForThisLaunch(GDPRStatus::DoesNotApply);
+    Owner().Destroy();
     co_return;
   }
   co_await Download(host, "getGDPRStatus");

@@ -31,6 +31,10 @@ void Show(CanvasGroup& group, bool shown) {
 void AdminPanelForConfigSettings::OnCreate() {
   _quillmarConfig = QuillmarRemoteConfigFactory::Create();
   if (!_quillmarConfig) LogError("The admin panel has no configuration to show");
+  // The panel alone keeps its edits, as overrides of the offline values.
+  if (dynamic_cast<NonFirebaseRemoteConfigPresenterImpl*>(_quillmarConfig.get())) {
+    _quillmarConfig = std::make_shared<QuillmarConfigForAdminPanel>(std::move(_quillmarConfig));
+  }
   _warningWindow = Owner().GetInChildren<WarningWindowForAdminPanel>(/*includeInactive=*/true);
   for (const ConfigEntry& entry : DefaultConfigValues::Defaults()) _propsQuillmarConfig.push_back(&entry);
 }

@@ -1,8 +1,8 @@
 // The testers' panel over the 35 tuning values: a slider with a field for each number, a switch for each
 // flag and a list for each text. Each control's object is named after the value's property, such as
-// "BladeGrowthRate", and reads and writes it through the panel root above it. A development build's
-// configuration keeps the writes as overrides, which the game reads from the next level on; any other
-// configuration cannot be written.
+// "BladeGrowthRate", and reads and writes it through the panel root above it. In a development build the
+// panel keeps its writes as overrides of the offline values, preferences named after their keys, which it
+// alone reads: the game goes on with the defaults. The online configuration cannot be written.
 #pragma once
 
 #include <optional>

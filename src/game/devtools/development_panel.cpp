@@ -23,6 +23,11 @@
 namespace dorvane {
 namespace {
 
+/// Whether this launch has said that the saved speed is of no use.
+struct TimeScaleRefused {
+  bool reported = false;
+};
+
 constexpr float DiamondStepSeconds = 0.5f;
 constexpr int FlyingDiamonds = 80;
 constexpr int DiamondsGiven = 20000;
@@ -51,8 +56,18 @@ void DevelopmentPanel::OnStart() {
   _lowPassFilterFactor = AccelerometerUpdateInterval / LowPassKernelWidthInSeconds;
   _shakeDetectionThreshold *= _shakeDetectionThreshold;
   _lowPassValue = Use<Device>().Acceleration();
-  Use<Clock>().SetTimeScale(
-      static_cast<float>(Use<Preferences>().GetInt(TimeScalePrefKey, TimeScalePrefDefaultValue)));
+  Use<Clock>().SetTimeScale(static_cast<float>(SavedTimeScale()));
+}
+
+// A speed of 0 or less stands the game still, and a much greater one leaves no time to draw.
+int DevelopmentPanel::SavedTimeScale() {
+  const Preferences& saved = Use<Preferences>();
+  const int speed = saved.GetIntWithin(TimeScalePrefKey, 1, MostTimeScale, TimeScalePrefDefaultValue);
+  const int stored = saved.GetInt(TimeScalePrefKey, speed);
+  if (stored != speed && !std::exchange(Use<TimeScaleRefused>().reported, true)) {
+    LogError("The saved game speed {} is of no use, and {} serves", stored, speed);
+  }
+  return speed;
 }
 
 void DevelopmentPanel::OnFrame() {

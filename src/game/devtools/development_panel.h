@@ -25,6 +25,8 @@ class DevelopmentPanel : public Component {
   static constexpr int TimeScalePrefDefaultValue = 1;
   static constexpr int TimeScalePrefNormalScaledTimeDefaultValue = 1;
   static constexpr int TimeScalePrefIncreasedScaledTimeValue = 5;
+  /// A saved speed above this, or below 1, counts as the default.
+  static constexpr int MostTimeScale = 2 * TimeScalePrefIncreasedScaledTimeValue;
   static constexpr float AccelerometerUpdateInterval = 1.0f / 60;
   static constexpr float LowPassKernelWidthInSeconds = 1.0f;
 
@@ -62,6 +64,8 @@ class DevelopmentPanel : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+  /// The stored game speed, or the default where that is of no use.
+  static int SavedTimeScale();
   void OnFrame() override;
   void ChangeLevelBy(int levels);
   Routine WaitForLevelRestart();

@@ -15,6 +15,16 @@ constexpr int MostChestBoxProgress = 99;
 
 }  // namespace
 
+Preferences::Kinds SavedKinds() {
+  Preferences::Kinds kinds;
+  for (const char* key : {Field::CurrentLevel, Field::ChestRoomKeys, Field::ChestBoxProgress,
+                          Field::CurrencyAmount, Field::GDPRSigned, Field::FirstLaunch, Field::RateUsClicked,
+                          Field::SettingsSound, Field::SettingsHaptic, Field::InterstitialAmountShown}) {
+    kinds.emplace(key, Preferences::Kind::Int);
+  }
+  return kinds;
+}
+
 int SavedLevel(int fallback) {
   return Use<Preferences>().GetIntWithin(Field::CurrentLevel, 1, INT_MAX, fallback);
 }

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/storage/preferences.h"
 #include "game/prelude.h"
 
 namespace dorvane {
@@ -22,6 +23,8 @@ inline constexpr char SettingsHaptic[] = "SettingsHaptic";
 inline constexpr char InterstitialAmountShown[] = "InterstitialAmountShown";
 }  // namespace QuillmarBasePersistentFields
 
+/// The fields above, each an int: a saved file that holds another kind in one is damaged.
+Preferences::Kinds SavedKinds();
 /// For those that read "Level" without a facade.
 int SavedLevel(int fallback = 1);
 /// `a + b`, held within the range of an int.

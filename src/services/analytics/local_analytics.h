@@ -17,7 +17,8 @@ class LocalProductAnalytics : public ProductAnalytics {
   void SetOnceUserProperty(const std::string& key, const std::string& value) override;
 
  private:
-  SavedValues _userProperties{"user_properties.json"};
+  SavedValues _userProperties{"user_properties.json",
+                              [](const engine::Json& value) { return value.IsString(); }};
 };
 
 class LocalPlatformAnalytics : public PlatformAnalytics {

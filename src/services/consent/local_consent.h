@@ -18,7 +18,7 @@ class LocalConsent : public ConsentService {
  private:
   void OpenForm(const Answer& dismissed);
 
-  SavedValues _remembered{"consent.json"};
+  SavedValues _remembered{"consent.json", [](const engine::Json& value) { return value.IsBool(); }};
   bool _isUpdated = false;
   bool _hasForm = false;
 };

@@ -4,17 +4,17 @@
 #include <memory>
 
 #include "engine/core/runtime.h"
+#include "engine/device/device.h"
 
 namespace services {
 namespace {
 
-constexpr size_t MaxBodyBytes = 1 << 20;
 constexpr long MaxRedirects = 5;
 constexpr int StopCheckMilliseconds = 20;
 
 size_t Append(char* bytes, size_t /*one*/, size_t count, void* destination) {
   auto& body = *static_cast<std::string*>(destination);
-  if (body.size() + count > MaxBodyBytes) return 0;
+  if (body.size() + count > MaxAnswerBytes) return 0;
   body.append(bytes, count);
   return count;
 }
@@ -70,6 +70,11 @@ void CurlHttpClient::Get(const std::string& url, engine::Callback<const HttpResp
     _requests.erase(request);
     answer(response);
   };
+  // Offline, nothing leaves the machine.
+  if (!engine::Use<engine::Device>().IsOnline()) {
+    engine::Runtime::Current().Main().Post([deliver] { deliver({.error = "The device is offline"}); });
+    return;
+  }
   request->worker = std::jthread([url, deliver, timeout = _timeout,
                                   main = engine::Runtime::Current().Main()](const std::stop_token& stop) {
     main.Post([deliver, response = Fetch(url, timeout, stop)] { deliver(response); });

@@ -8,8 +8,13 @@
 
 namespace services {
 
+/// The most that an answer from outside may hold, from the web or from a file: an answer that is longer
+/// fails. docs/settings.md gives each cap.
+constexpr std::size_t MaxAnswerBytes = 1 << 20;
+
 struct HttpResponse {
-  /// False with no connection, after the time-out, on an error status and on a reply that is not HTTP.
+  /// False with no connection, while the device is offline, after the time-out, on an error status, on a
+  /// reply that is not HTTP and on one of more than MaxAnswerBytes.
   bool ok = false;
   std::string body;
   std::string error;

@@ -66,7 +66,7 @@ void LocalRemoteConfig::FetchAndActivate() {
   } else if (!source.empty()) {
     _lastFetch = now;
     try {
-      const auto document = engine::ReadFile(source);
+      const auto document = engine::ReadFile(source, MaxAnswerBytes);
       document ? Activate(*document) : NoteFailure(source + " is missing");
     } catch (const std::system_error& error) {
       NoteFailure(error.what());

@@ -2,6 +2,8 @@
 
 #include "engine/storage/files.h"
 #include "game/analytics/generation_interface.h"
+#include "game/analytics/user_properties_initializer.h"
+#include "game/config/config_table.h"
 #include "services/analytics/event_journal.h"
 #include "services/attribution/attribution_service.h"
 #include "services/social/local_social.h"
@@ -130,6 +132,7 @@ class AnalyticsTest : public CounterTest {
   /// "service key=value" for each user property in the event file.
   std::vector<std::string> UserProperties() const {
     std::vector<std::string> properties;
+    Use<services::EventJournal>().Flush();
     std::ifstream file(folder / "events.jsonl");
     for (std::string line; std::getline(file, line);) {
       const Json entry = Json::Parse(line);
@@ -215,10 +218,25 @@ TEST_F(AnalyticsTest, ConversionDataCountsOnceForEachInstall) {
   EXPECT_FALSE(Prefs().Has("UtmAdNetworkField"));
 }
 
-TEST_F(AnalyticsTest, TheRemoteValuesBecomeUserProperties) {
-  RelaunchWithRemote(R"({"inter_ad_freq_seconds": 45})");
+TEST_F(AnalyticsTest, EveryTuningValueBecomesAUserPropertyInEitherKindOfBuild) {
+  const auto expectAll = [&](const std::map<std::string_view, std::string>& changed) {
+    const std::vector<std::string> properties = UserProperties();
+    for (const ConfigEntry& entry : DefaultConfigValues::Defaults()) {
+      const auto value = changed.find(entry.key);
+      EXPECT_THAT(properties,
+                  Contains(fmt::format("product {}={}",
+                                       FirebaseRemoteConfigKeysExtensions::FilterForAmplitude(entry.key),
+                                       value == changed.end() ? entry.defaultText : value->second)));
+    }
+  };
+  Relaunch();
   Wait(7.5);
-  EXPECT_THAT(UserProperties(), Contains("product Inter Ad Freq Seconds=45"));
+  expectAll({});
+
+  RelaunchWithRemote(R"({"inter_ad_freq_seconds": 45})");
+  std::filesystem::remove(folder / "events.jsonl");
+  Wait(7.5);
+  expectAll({{"inter_ad_freq_seconds", "45"}});
 }
 
 TEST_F(AnalyticsTest, TimeStandsStillWhileTheSocialServiceCoversTheGame) {
@@ -237,12 +255,16 @@ TEST_F(AnalyticsTest, TheEventFileIsCappedAndKeepsWholeLines) {
     Use<services::EventJournal>().RecordEvent("product", "A \"long\"\none",
                                               {{"text", std::string(Cap / 10, 'x')}, {"index", i}});
   }
+  Use<services::EventJournal>().Flush();
   std::vector<int> kept;
   for (const char* name : {"events.old.jsonl", "events.jsonl"}) {
     EXPECT_LE(std::filesystem::file_size(folder / name), Cap);
     std::ifstream file(folder / name);
-    for (std::string line; std::getline(file, line);)
-      kept.push_back(Json::Parse(line).At("params").At("index").AsInt());
+    for (std::string line; std::getline(file, line);) {
+      // The game's own events are there too.
+      const Json entry = Json::Parse(line);
+      if (entry.TextAt("event") == "A \"long\"\none") kept.push_back(entry.At("params").At("index").AsInt());
+    }
   }
   EXPECT_EQ(kept.size(), 16u);
   EXPECT_EQ(kept.back(), 24);

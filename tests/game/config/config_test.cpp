@@ -12,25 +12,29 @@ namespace {
 using ConfigTest = RemoteConfigTest;
 using Factory = QuillmarRemoteConfigFactory;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST_F(ConfigTest, TheFactoryNeedsItsHostAndChoosesByTheKindOfBuild) {
   EXPECT_THROW(Factory::Create(), std::runtime_error);
   AddHost();
   const auto offline = Factory::Create();
   EXPECT_NE(offline, Factory::Create());
-  EXPECT_TRUE(dynamic_cast<QuillmarConfigForAdminPanel*>(offline.get()))
-      << "it takes the admin panel's overrides";
-  const NonFirebaseRemoteConfigPresenterImpl defaults;
-  EXPECT_EQ(defaults.Keys().size(), 35);
-  EXPECT_EQ(defaults.Value("continuous_haptic_enabled"), "True");
-  EXPECT_EQ(defaults.Value("native_banner_enabled"), "0");
-  EXPECT_THROW(defaults.Value("unknown"), std::out_of_range);
+  EXPECT_TRUE(dynamic_cast<NonFirebaseRemoteConfigPresenterImpl*>(offline.get())) << "the plain defaults";
+  EXPECT_EQ(offline->Keys().size(), 35);
+  EXPECT_EQ(offline->Value("continuous_haptic_enabled"), "True");
+  EXPECT_EQ(offline->Value("native_banner_enabled"), "0");
+  EXPECT_THROW(offline->Value("unknown"), std::out_of_range);
+  // Only the admin panel reads the overrides.
+  Use<Preferences>().SetInt("banner_start_level", 2);
+  EXPECT_EQ(Factory::Create()->BannerAdStartingLevel(), 1);
 
   Use<Device>().SetVariable("FASTLANE_DISTRIBUTION", "true");
   EXPECT_EQ(Factory::Create(), nullptr) << "the host is not initialised";
 
   LaunchWithValues("{}");
   EXPECT_EQ(Factory::Create(), Factory::Create());
+  EXPECT_THAT(Factory::Create()->Keys(), testing::UnorderedElementsAreArray(offline->Keys()));
   for (const ConfigEntry& entry : DefaultConfigValues::Defaults()) {
     EXPECT_EQ(Factory::Create()->Read(entry), offline->Read(entry)) << entry.key;
   }
@@ -46,7 +50,7 @@ TEST_F(ConfigTest, RemoteValuesAreReadAsTheirPropertysType) {
   EXPECT_EQ(config->BladeGrowthRate(), 0.5f);
   EXPECT_EQ(config->SlicingAngularDrag(), 0.00001f);
   EXPECT_EQ(config->ConfigContinuousHapticDuration(), 7);
-  EXPECT_EQ(config->ShopStartLevel(), 1);
+  EXPECT_EQ(config->ShopStartLevel(), 12) << "past the range of an int";
   EXPECT_EQ(config->InterstitialAdStartingLevel(), 2);
   EXPECT_EQ(config->BannerAdStartingLevel(), 1);
   EXPECT_TRUE(config->RandomizeLevels());
@@ -54,9 +58,11 @@ TEST_F(ConfigTest, RemoteValuesAreReadAsTheirPropertysType) {
   EXPECT_EQ(config->NoAdsButtonColor(), "green");
   EXPECT_THAT(config->Keys(), testing::AllOf(testing::SizeIs(36), Contains("extra")));
 
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("4294967297"), HasSubstr("soon")));
+
   folder.Write("values.json", R"({"shop_start_level": 30})");
   Use<Device>().SetPaused(true);
-  EXPECT_EQ(config->ShopStartLevel(), 1);
+  EXPECT_EQ(config->ShopStartLevel(), 12);
   Use<Device>().SetPaused(false);
   EXPECT_EQ(config->ShopStartLevel(), 30) << "a resume fetches again";
   EXPECT_EQ(config->BladeGrowthRate(), 1);
@@ -88,14 +94,53 @@ TEST_F(ConfigTest, FetchesKeepToTheServicesSettings) {
   EXPECT_EQ(fetch(), 40) << "the game's own settings leave the time to the service";
 }
 
-TEST_F(ConfigTest, AFloatThatDoesNotParseStopsTheProgram) {
-  for (const std::string text : {"-1", "1e3", " 1", "0,5", "1.2.3", ".", "", "nan"}) {
-    LaunchWithValues(Json(Json::Fields{{"blade_growth_rate", text}}).Dump());
-    EXPECT_ANY_THROW(Factory::Create()->BladeGrowthRate());
-    EXPECT_TRUE(Use<Device>().HasCrashed());
-    EXPECT_THAT(TakeErrors(),
-                Contains("Tried to parse \"" + text + "\" to float and failed. It came from \"remote\"."));
+// A kept copy serves at every later launch, so a value that stopped the game would stop it for good.
+TEST_F(ConfigTest, AValueThatCannotBeReadOrLeavesNoGameCountsAsItsDefaultAndIsSaidOnce) {
+  const std::vector<std::pair<const char*, std::string>> refused{
+      {"blade_growth_rate", R"("-1")"},
+      {"blade_growth_rate", R"("1,5")"},
+      {"blade_growth_rate", R"("")"},
+      {"blade_growth_rate", "true"},
+      {"blade_growth_rate", "1e39"},
+      {"blade_growth_rate", R"("1e3")"},
+      {"blade_growth_rate", "0"},
+      {"blade_growth_rate", "1000"},
+      {"blade_growth_rate", "1e30"},
+      {"chestbox_delta_percentage", "4294967346"},
+      {"chestbox_delta_percentage", "1e12"},
+      {"chestbox_delta_percentage", "-4294967297"}};
+  for (const auto& [key, value] : refused) {
+    SCOPED_TRACE(value);
+    LaunchWithValues(fmt::format(R"({{"{}": {}}})", key, value));
+    const auto config = Factory::Create();
+    for (int read = 0; read < 3; ++read) {
+      EXPECT_EQ(config->BladeGrowthRate(), 1);
+      EXPECT_EQ(config->ChestBoxDeltaPercentage(), 10);
+    }
+    EXPECT_FALSE(Use<Device>().HasCrashed());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(key)));
   }
+
+  // However odd, a value that still gives a game is kept.
+  LaunchWithValues(R"({"blade_growth_rate": 0.05, "chestbox_delta_percentage": -2147483648})");
+  EXPECT_EQ(Factory::Create()->BladeGrowthRate(), 0.05f);
+  EXPECT_EQ(Factory::Create()->ChestBoxDeltaPercentage(), INT_MIN);
+  LaunchWithValues(R"({"blade_growth_rate": "34.5"})");
+  EXPECT_EQ(Factory::Create()->BladeGrowthRate(), 34.5f);
+}
+
+TEST_F(ConfigTest, OnlyAJsonObjectIsKeptAsTheLastGoodValues) {
+  LaunchWithValues(R"({"shop_start_level": 20})");
+  for (const char* answer : {"[1]", "{", "3", R"("text")"}) {
+    folder.Write("values.json", answer);
+    Use<Device>().SetPaused(true);
+    Use<Device>().SetPaused(false);
+    RunFrames(1);
+    EXPECT_EQ(Factory::Create()->ShopStartLevel(), 20) << answer;
+  }
+  std::filesystem::remove(folder / "values.json");
+  Launch();
+  EXPECT_EQ(Factory::Create()->ShopStartLevel(), 20) << "the kept copy serves";
 }
 
 TEST_F(ConfigTest, OverridesWinUntilTheirPreferenceGoes) {

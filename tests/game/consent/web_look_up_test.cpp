@@ -60,6 +60,7 @@ TEST_F(WebLookUpTest, TheConsentStatusIsAskedForUntilItIsKnownAndThenNeverAgain)
   EXPECT_EQ(GamePropertiesImpl::IsGdprApplicableStatic(), GDPRStatus::DoesNotApply);
 
   Relaunch();
+  Prefs().Remove("GDPRSigned");
   const Server server({Server::Ok(R"({"status": true})")});
   Settings().consentHost = server.Address();
   Wait(1);
@@ -85,6 +86,21 @@ TEST_F(WebLookUpTest, AnUnusableAnswerEndsALookUpWithNothingStored) {
     EXPECT_EQ(GamePropertiesImpl::IsGdprApplicableStatic(), GDPRStatus::Unknown) << body;
     EXPECT_THAT(TestAdIds::TestDeviceList(), IsEmpty()) << body;
   }
+}
+
+TEST_F(WebLookUpTest, WithNoHostTheRulesDoNotApplyForThisLaunchAloneAndAHostSetLaterIsAsked) {
+  Prefs().Remove("GDPRSigned");  // Else the notice's consent is stored in the status's place.
+  Wait(3);
+  EXPECT_EQ(GamePropertiesImpl::IsGdprApplicableStatic(), GDPRStatus::DoesNotApply);
+  EXPECT_FALSE(Prefs().Has("IsApplicableGdprField"));
+
+  Relaunch();
+  Prefs().Remove("GDPRSigned");
+  const Server server({Server::Ok(R"({"status": true})")});
+  Settings().consentHost = server.Address();
+  WaitUntil([] { return GamePropertiesImpl::IsGdprApplicableStatic() == GDPRStatus::Applies; });
+  EXPECT_EQ(server.Requests(), std::vector<std::string>{"/getGDPRStatus"});
+  EXPECT_EQ(Prefs().GetInt("IsApplicableGdprField"), static_cast<int>(GDPRStatus::Applies));
 }
 
 TEST_F(WebLookUpTest, AServerThatStallsHoldsStartUpForFiveSecondsOnly) {

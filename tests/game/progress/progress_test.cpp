@@ -74,8 +74,9 @@ TEST_F(ProgressTest, ABinarySaveIsReplacedWholeAndALoadCreatesNothing) {
   EXPECT_EQ(ReadFile(folder / "SavedData/Notes.dat"), "\xa1\x64text\x65short");
   EXPECT_EQ(serializer.GetDeserializingClass<Note>().text, "short");
 
+  // The backup holds the last save too.
   folder.Write("SavedData/Notes.dat", Json(7).ToCbor());
-  EXPECT_EQ(serializer.GetDeserializingClass<Note>().text, "the first, and much the longer");
+  EXPECT_EQ(serializer.GetDeserializingClass<Note>().text, "short");
 
   serializer.DeleteFile();
   serializer.DeleteFile("Other");

@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 #include "game/purchases/iap_extensions.h"
 #include "game/purchases/iap_purchase_statistics.h"
+#include "services/analytics/event_journal.h"
 #include "services/push/local_push.h"
 #include "support/counter_test.h"
 
@@ -48,6 +49,29 @@ TEST_F(PurchasesTest, CancellingBuysNothingAndBuyingLastsAcrossLaunches) {
   EXPECT_THAT(TakeEvents("attribution"), ElementsAre("session")) << "a finished purchase was delivered again";
   Tap("BuyNoAds");
   EXPECT_THAT(TakeAnswers(), ElementsAre("BuyNoAds false"));
+}
+
+TEST_F(PurchasesTest, APaidPurchaseOutlivesAnyDamageToOneCopyOfItsReceipts) {
+  OpenCounter();
+  // Paying and finishing land as one write.
+  Shop("BuyNoAds");
+  ASSERT_TRUE(Purchases().IsNoAdsPurchased());
+  Relaunch();
+  const std::filesystem::path receipts = folder / "store_receipts.json";
+  const std::string saved = ReadFile(receipts).value();
+  for (const std::string& damage : {std::string(), saved.substr(0, saved.size() / 2), std::string("{}x"),
+                                    std::string(R"({"dorvane_no_ads":{"transaction":7}})")}) {
+    SCOPED_TRACE(damage);
+    for (const std::filesystem::path& copy : {receipts, engine::BackupOf(receipts)}) {
+      folder.Write(copy.filename(), damage);
+      if (damage.empty()) std::filesystem::remove(copy);
+      Restart();
+      EXPECT_TRUE(Purchases().IsNoAdsPurchased());
+      Relaunch();
+      EXPECT_EQ(ReadFile(receipts), saved);
+      EXPECT_EQ(ReadFile(engine::BackupOf(receipts)), saved);
+    }
+  }
 }
 
 TEST_F(PurchasesTest, ASubscriptionRunsOutByTheClockOrOnCommand) {
@@ -161,6 +185,7 @@ TEST_F(PurchasesTest, ListenersGetTheProofOfPaymentButNoSecretIsWritten) {
   EXPECT_THAT(heard.purchase.receipt, HasSubstr("orderId"));
   EXPECT_THAT(log, HasSubstr(fmt::format("OnPurchaseSuccessful(dorvane_vip,{},USD,4.99,StartScreen)\n",
                                          heard.purchase.transactionId)));
+  Use<services::EventJournal>().Flush();
   const std::string events = ReadFile(folder / "events.jsonl").value();
   EXPECT_THAT(events, HasSubstr("purchase_revenue"));
   for (const std::string& secret :

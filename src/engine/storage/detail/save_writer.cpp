@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "engine/storage/files.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
-SaveWriter::SaveWriter(std::function<void(const std::exception&)> onFailure)
-    : _onFailure(std::move(onFailure)), _thread(&SaveWriter::Work, this) {}
+SaveWriter::SaveWriter(FileOperations& operations, std::function<void(const std::exception&)> onFailure)
+    : _operations(operations), _onFailure(std::move(onFailure)), _thread(&SaveWriter::Work, this) {}
 
 SaveWriter::~SaveWriter() {
   Flush();
@@ -34,12 +34,21 @@ void SaveWriter::Flush() {
   _changed.wait(lock, idle);
 }
 
+std::vector<std::filesystem::path> SaveWriter::Unwritten() {
+  const std::lock_guard lock(_mutex);
+  std::vector<std::filesystem::path> paths;
+  for (const auto& [path, bytes] : _failed) paths.push_back(path);
+  for (const auto& [path, bytes] : _waiting) paths.push_back(path);
+  return paths;
+}
+
 void SaveWriter::Work() {
   std::unique_lock lock(_mutex);
   for (;;) {
     _changed.wait(lock, [this] { return _closing || !_waiting.empty(); });
     if (_closing) return;
     Files files = std::exchange(_waiting, {});
+    // A newer version that waits replaces the one that failed.
     files.merge(std::exchange(_failed, {}));
     _busy = true;
     lock.unlock();
@@ -51,18 +60,19 @@ void SaveWriter::Work() {
   }
 }
 
-SaveWriter::Files SaveWriter::Write(const Files& files) const {
+SaveWriter::Files SaveWriter::Write(const Files& files) {
   Files failed;
   for (auto& [path, bytes] : files) {
     try {
       if (bytes) {
-        ReplaceFile(path, *bytes);
+        ReplaceFile(path, *bytes, _operations);
       } else {
-        std::filesystem::remove(BackupOf(path));
-        std::filesystem::remove(path);
+        RemoveFile(path, _operations);
       }
+      if (_failing.erase(path) > 0 && _failing.empty()) LogInfo("Saves land again");
     } catch (const std::exception& error) {
-      _onFailure(error);
+      if (_failing.empty()) _onFailure(error);
+      _failing.insert(path);
       failed.emplace(path, bytes);
     }
   }
