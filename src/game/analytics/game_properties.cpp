@@ -15,6 +15,8 @@ constexpr char SignedField[] = "GDPRSigned";
 
 /// A module, so that it lasts as long as the launch and no longer.
 struct LaunchGdprStatus {
+  /// Unknown until this launch's look-up answers.
+  static constexpr bool MadeOnFirstUse = true;
   GDPRStatus status = GDPRStatus::Unknown;
 };
 

@@ -25,6 +25,8 @@ namespace {
 
 /// Whether this launch has said that the saved speed is of no use.
 struct TimeScaleRefused {
+  /// Nothing said yet this launch.
+  static constexpr bool MadeOnFirstUse = true;
   bool reported = false;
 };
 
