@@ -195,9 +195,10 @@ class CrashTest : public EngineTest, public testing::WithParamInterface<Scenario
     }
   }
 
-  void StopAtEachPoint(bool killed) {
+  /// Stops after every `every`th operation, from the first.
+  void StopAtEachPoint(bool killed, std::int64_t every = 1) {
     std::int64_t points = 0;
-    for (std::int64_t stop = 0;; ++stop) {
+    for (std::int64_t stop = 0;; stop += every) {
       SCOPED_TRACE(fmt::format("{} stopped after {} operations", GetParam().name, stop));
       const TempFolder folder;
       const std::int64_t done = SaveStoppedAfter(folder, stop, killed);
@@ -212,9 +213,9 @@ class CrashTest : public EngineTest, public testing::WithParamInterface<Scenario
 
 TEST_P(CrashTest, ARelaunchFindsTheLastGoodStateOrTheNewAfterAStopAtEachOperation) { StopAtEachPoint(false); }
 
+// A kill costs a process, so the short form kills at every fifth operation.
 TEST_P(CrashTest, ARelaunchFindsTheLastGoodStateOrTheNewAfterAKillAtEachOperation) {
-  if (!Long) GTEST_SKIP() << "DORVANE_LONG_TESTS=1 runs it";
-  StopAtEachPoint(true);
+  StopAtEachPoint(true, Long ? 1 : 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, CrashTest, testing::ValuesIn(Scenarios()),
