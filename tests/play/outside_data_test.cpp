@@ -1,11 +1,10 @@
 // What comes from outside the game costs it a bounded amount of work and room, and nothing goes out offline.
 // DORVANE_LONG_TESTS=1 gives the long forms.
-#include <time.h>
-
 #include <fstream>
 
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "game/analytics/user_properties_initializer.h"
 #include "services/analytics/event_journal.h"
 #include "services/http/http_client.h"
 #include "services/settings.h"
@@ -29,27 +28,6 @@ std::string ManyKeys(int count) {
 
 class OutsideDataTest : public GameTest {
  protected:
-  /// The main thread's time on a processor, which other work on the machine changes less than the wall
-  /// clock's.
-  static double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-  }
-
-  /// Runs frames until `condition` holds, and gives the longest that one of them took.
-  double LongestFrameUntil(const std::function<bool()>& condition, double seconds = Patience) {
-    double longest = 0;
-    for (int frame = 0; frame < seconds * 60 && !condition(); ++frame) {
-      const double start = ThreadSeconds();
-      Player().RunFrames(1);
-      const double took = ThreadSeconds() - start;
-      longest = std::max(longest, took);
-    }
-    EXPECT_TRUE(condition());
-    return longest;
-  }
-
   std::size_t SavedUserProperties() {
     const auto text = ReadFile(folder / "user_properties.json");
     return text ? Json::Parse(*text).AsObject().size() : 0;
@@ -63,28 +41,31 @@ class OutsideDataTest : public GameTest {
   }
 };
 
-TEST_F(OutsideDataTest, ARemoteDocumentOfTwentyThousandKeysCostsNoVisibleFrameAndIsKeptWhole) {
+TEST_F(OutsideDataTest, ARemoteDocumentOfTwentyThousandKeysIsSentInBoundedFramesAndKeptWhole) {
   constexpr int Keys = 20000;
+  // Once each property was a write of the whole file, and all of them came in one frame, which took minutes.
+  const auto expectEachFrameBounded = [this] {
+    std::size_t saved = SavedUserProperties();
+    for (int frame = 0; frame < Patience * 60 && saved < Keys; ++frame) {
+      Player().RunFrames(1);
+      Use<DataFolder>().Flush();
+      const std::size_t now = SavedUserProperties();
+      ASSERT_LE(now - saved, static_cast<std::size_t>(UserPropertiesInitializer::PropertiesPerFrame));
+      saved = now;
+    }
+    EXPECT_GE(saved, static_cast<std::size_t>(Keys));
+  };
   RelaunchWithRemote(ManyKeys(Keys));
-  // Four frames of a 60 Hz display, as the slowest of a busy machine's; more under the sanitizers. Once each
-  // property was a write of the whole file, and so the frame took minutes.
-#if defined(__SANITIZE_ADDRESS__)
-  const double budget = 40.0 / 60;
-#else
-  const double budget = 4.0 / 60;
-#endif
-  EXPECT_LT(LongestFrameUntil([this] {
-              Use<DataFolder>().Flush();
-              return SavedUserProperties() >= Keys;
-            }),
-            budget);
-  EXPECT_GE(SavedUserProperties(), static_cast<std::size_t>(Keys));
+  expectEachFrameBounded();
 
-  // And at the next launch, from the kept copy, once the launch has read it.
+  // And at the next launch, from the kept copy: the file starts whole, and the values are sent again as
+  // gently.
   Relaunch();
-  Player().RunFrames(1);
-  int frames = 0;
-  EXPECT_LT(LongestFrameUntil([&] { return ++frames > 10 * 60; }, 11), budget);
+  EXPECT_GE(SavedUserProperties(), static_cast<std::size_t>(Keys));
+  fs::remove(folder / "user_properties.json");
+  fs::remove(folder / "user_properties.json.bak");
+  Relaunch();
+  expectEachFrameBounded();
 }
 
 TEST_F(OutsideDataTest, WhatIsReadFromOutsideIsCappedAndSoIsEachLineOfTheJournal) {

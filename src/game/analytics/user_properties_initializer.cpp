@@ -22,9 +22,16 @@ void UserPropertiesInitializer::OnStart() {
 
 Routine UserPropertiesInitializer::SendUserProperties() {
   for (int step = 0; step < StepsBeforeSending; ++step) co_await PhysicsStep();
-  for (const std::string& key : _quillmarConfig->Keys()) {
+  const std::vector<std::string> keys = _quillmarConfig->Keys();
+  int sentThisFrame = 0;
+  for (const std::string& key : keys) {
+    if (sentThisFrame == PropertiesPerFrame) {
+      co_await NextFrame();
+      sentThisFrame = 0;
+    }
     Use<services::ProductAnalytics>().SetUserProperty(
         FirebaseRemoteConfigKeysExtensions::FilterForAmplitude(key), _quillmarConfig->Value(key));
+    ++sentThisFrame;
   }
 }
 

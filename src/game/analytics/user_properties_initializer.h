@@ -11,6 +11,11 @@
 namespace dorvane {
 
 class UserPropertiesInitializer : public Component {
+ public:
+  /// A configuration from outside may hold thousands of values; so many go in one frame, and the rest in the
+  /// frames after, so that no frame is held up by them.
+  static constexpr int PropertiesPerFrame = 500;
+
  protected:
   void OnStart() override;
 
