@@ -143,6 +143,8 @@ TEST_F(NoAdsComponentsTest, TheOlderPopUpComesAgainOverTheNextLevelAndLeadsBackT
   });
   EXPECT_FALSE(first) << "the UI scene went with its level";
   EXPECT_EQ(Level(), 51);
+  Wait(0.4);  // The start screen plays its way out.
+  EXPECT_FALSE(IsShown("StartScreen/Text_Level"));
   TapWhenReady("Button_NoAdsPopUpClose");
   WaitUntilHidden(PopUp);
   WaitUntil([] { return Manager().OnlyStartScreenActive(); });
