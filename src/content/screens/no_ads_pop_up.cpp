@@ -46,11 +46,11 @@ void Reward(ui::Node variant) {
 
 /// The limited offer's line, over the No-Ads offers' quarter-of-an-hour countdown.
 void OfferLimit(ui::Node content) {
-  const auto line = ui::OutlinedPanel(content, "OfferLimit", theme::Ink, {760, 170}, 40).At({0, -650});
-  ui::Text(line, "Text_OfferLimit", &ILocalizedUI::OfferLimit, theme::Outlined(theme::SmallText), {700, 60})
-      .At(anchor::Top, {0, -45});
+  const auto line = ui::OutlinedPanel(content, "OfferLimit", theme::Ink, {800, 210}, 40).At({0, -665});
+  ui::Text(line, "Text_OfferLimit", &ILocalizedUI::OfferLimit, theme::Outlined(theme::SmallText), {740, 96})
+      .At(anchor::Top, {0, -64});
   ui::Text(line, "Text_Countdown", "15:00", theme::Outlined(theme::BodyText, theme::Gold), {300, 64})
-      .At({0, -30})
+      .At({0, -52})
       ->Add<TimerMono>();
 }
 

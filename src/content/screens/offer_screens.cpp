@@ -25,12 +25,19 @@ Label& CurrentPrice(ui::Node parent, std::string name, Vec2 at) {
       .As<Label>();
 }
 
-/// The No-Ads mark that each offer holds.
-ui::Node NoAdsMark(ui::Node parent, std::string name) {
+/// The name of one part of an offer, below its picture.
+void RewardName(ui::Node parent, std::string name, const ui::Caption& caption, Vec2 at) {
+  ui::Text(parent, std::move(name), caption, theme::Outlined(theme::SmallText), {290, 120}).At(at);
+}
+
+/// The No-Ads mark that each offer holds, with its words, or with the icon alone where it is named below.
+ui::Node NoAdsMark(ui::Node parent, std::string name, bool worded = true) {
   const auto mark = ui::OutlinedPanel(parent, std::move(name), theme::Stop, {230, 230}, 48);
-  ui::Icon(mark, "Icon", "no_ads", 110).At({0, 34});
-  ui::Text(mark, "Text", &ILocalizedUI::RemoveAds, theme::Outlined(theme::SmallText), {210, 72})
-      .At(anchor::Bottom, {0, 46});
+  ui::Icon(mark, "Icon", "no_ads", worded ? 110 : 150).At({0, worded ? 34.f : 0.f});
+  if (worded) {
+    ui::Text(mark, "Text", &ILocalizedUI::RemoveAds, theme::Outlined(theme::SmallText), {210, 72})
+        .At(anchor::Bottom, {0, 46});
+  }
   return mark;
 }
 
@@ -44,17 +51,22 @@ void AddBundle(ui::Node root) {
 
   const auto skin = ui::Sway(card, "Skin").At({-250, 310});
   const auto blade = ui::Group(card, "BladeReward", {260, 420}).At({20, 170});
-  const auto noAds = NoAdsMark(card, "NoAdsReward").At({290, 170});
+  const auto bladeModel = ui::Group(blade, "Model", {260, 420});
+  const auto noAds = NoAdsMark(card, "NoAdsReward", false).At({290, 170});
+  // What each part of the bundle is, below it; the blade's goes with the blade.
+  RewardName(card, "Text_Skin", &ILocalizedGame::VipSkin, {-250, -105});
+  RewardName(blade, "Text_Blade", &ILocalizedGame::Blade, {0, -275});
+  RewardName(noAds, "Text_NoAds", &ILocalizedGame::RemoveForcedADS, {-10, -275});
   ui::Text(card, "Plus", "+", theme::Outlined(theme::TitleText), {80, 100}).At({150, 170});
 
-  view.oldPrice = StruckPrice(card, "Text_OldPrice", {0, -150});
-  view.currentPrice = CurrentPrice(card, "Text_CurrentPrice", {0, -250});
+  view.oldPrice = StruckPrice(card, "Text_OldPrice", {0, -195});
+  view.currentPrice = CurrentPrice(card, "Text_CurrentPrice", {0, -290});
   const auto buy = ui::PopInAndPulse(ui::Button(card, "Button_BundleBuy", theme::Go, &ILocalizedGame::GetIt))
                        .At(anchor::Bottom, {0, 40});
   view.background = dim;
   view.popup = ui::PopIn(popup).Off();
   view.skinParent = skin.Part("Plate");
-  view.bladeParent = blade;
+  view.bladeParent = bladeModel;
   view.closeButton = card.Part("Button_BundleClose").As<Button>();
   view.buyButton = buy.As<Button>();
   view.bladeReward = blade;

@@ -35,7 +35,9 @@ TEST_F(CanvasBindingsTest, TheUiScenesCanvasBindsTheOlderNoAdsPopUpsTextsAndTheL
   for (const Case& sample :
        {Case{&ILocalizedGame::Economy, true, false}, Case{&ILocalizedGame::DisableAdvertising, true, false},
         Case{&ILocalizedUI::OfferLimit, true, false}, Case{&ILocalizedGame::NoAdsBundle, false, true},
-        Case{&ILocalizedGame::GetIt, false, true}, Case{&ILocalizedGame::NoAdsOffer, false, true}}) {
+        Case{&ILocalizedGame::RemoveForcedADS, false, true}, Case{&ILocalizedGame::Blade, false, true},
+        Case{&ILocalizedGame::VipSkin, false, true}, Case{&ILocalizedGame::GetIt, false, true},
+        Case{&ILocalizedGame::NoAdsOffer, false, true}}) {
     SCOPED_TRACE(QuillmarGameL10NFactory::Create().*sample.key);
     EXPECT_EQ(Binds(screen, sample.key), sample.onScreen);
     EXPECT_EQ(Binds(level, sample.key), sample.onLevel);
