@@ -2,6 +2,7 @@
 #include "engine/ui/slider.h"
 #include "game/hero/control.h"
 #include "game/levels/level_progress_slider_info.h"
+#include "game/offers/show_no_ads.h"
 #include "services/ads/test_adverts.h"
 #include "support/shop_test.h"
 
@@ -385,6 +386,18 @@ TEST_P(ScreenFitTest, SoItIsInTheShopsTheOffersAndTheBooths) {
     TapWhenReady("Button_BundleClose");
     WaitUntilShown("OfferCard/Card");
     ExpectEverythingFits();
+  }
+
+  // The older No-Ads pop-up, in both its variants, on its level; it does not open in Chinese.
+  if (std::string_view(GetParam().language) != "zh") {
+    Prefs().SetInt("FirstLaunch", 0);
+    for (const int option : {1, 2}) {
+      Prefs().SetInt(ShowNoAds::IsShowLevelNoAdsShowing, 0);
+      RelaunchWithRemote(fmt::format(R"({{"noads_popup_option_index": {}}})", option));
+      StartAt(50);
+      WaitUntilShown(fmt::format("NoAdsPopUpOption{}/Panel/BackGround", option));
+      ExpectEverythingFits();
+    }
   }
 
   // The blades' booth, then the cases' room, before and after a free case.

@@ -3,6 +3,7 @@
 // button.
 #include "engine/device/device.h"
 #include "engine/ui/image.h"
+#include "game/levels/game_manager.h"
 #include "game/offers/iap_change_button.h"
 #include "game/offers/sale_dress.h"
 #include "game/offers/show_no_ads.h"
@@ -122,6 +123,34 @@ TEST_F(NoAdsComponentsTest, TheOlderPopUpComesOnItsLevelsAndLeadsBackToTheStartS
   EXPECT_FALSE(IsShown(PopUp)) << "not in Chinese";
 }
 
+// The UI scene that carries it is loaded afresh with each level, and finds that level's screens.
+TEST_F(NoAdsComponentsTest, TheOlderPopUpComesAgainOverTheNextLevelAndLeadsBackToItsStartScreen) {
+  LaunchAt(50, R"({"noads_popup_display_frequency_index": -1})");
+  WaitUntilShown(PopUp);
+  const Handle<ShowNoAds> first = OlderPopUp();
+  TapWhenReady("Button_NoAdsPopUpClose");
+  WaitUntilHidden(PopUp);
+  StartPlaying();
+  Win(40);
+  const Handle<GameManager> level = FindComponent<GameManager>();
+  TapWhenReady("Button_NoThanks");
+  // An interstitial may come between, and the subscription's offer, which asks first.
+  WaitUntil([&] {
+    for (const char* close : {"Button_AdClose", "FirstOption/Card/Button_Close"}) {
+      if (Player().CanTap(close)) Tap(close);
+    }
+    return !level && IsShown(PopUp);
+  });
+  EXPECT_FALSE(first) << "the UI scene went with its level";
+  EXPECT_EQ(Level(), 51);
+  Wait(0.4);  // The start screen plays its way out.
+  EXPECT_FALSE(IsShown("StartScreen/Text_Level"));
+  TapWhenReady("Button_NoAdsPopUpClose");
+  WaitUntilHidden(PopUp);
+  WaitUntil([] { return Manager().OnlyStartScreenActive(); });
+  EXPECT_TRUE(IsShown("StartScreen/Text_Level"));
+}
+
 TEST_F(NoAdsComponentsTest, TheOlderPopUpSellsNoAdsWithItsDiamondsAndCloses) {
   LaunchAt(50);
   TapWhenReady(Buy);
@@ -153,6 +182,10 @@ TEST_F(NoAdsComponentsTest, TheOlderPopUpsPanelLeadsToTheSubscriptionAndGreysWha
   TapWhenReady("Button_NoAdsPopUpVip");
   WaitUntilShown("FirstOption/Card");
   EXPECT_THAT(TakeEvents(), Contains("Vip Subscribe Clicked"));
+  WaitUntilHidden(PopUp);
+  TapWhenReady("FirstOption/Card/Button_Close");
+  WaitUntil([] { return Manager().OnlyStartScreenActive(); });
+  EXPECT_FALSE(IsShown(PopUp)) << "the subscription's store leads back to the start screen";
 
   LaunchAt(60, R"({"vipsub_option_index": 0})");
   WaitUntilShown(PopUp);

@@ -181,8 +181,9 @@ void BuildLevelScene(Scene& scene) {
   holder.reusableScreenHolder = screens.GetInChildren<ReusableScreenHolderMono>(true);
   holder.noNoAdsBundleView = screens.GetInChildren<NoAdsBundleHolderMono>(true);
   holder.noAdsOfferView = screens.GetInChildren<NoAdsOfferHolderMono>(true);
-  holder.purchaseProcessingScreen = screens.GetInChildren<PurchaseProcessingScreen>(true);
+  holder.purchaseProcessingScreen = AddPurchaseSpinner(scene);
   holder.vipSubscriptionScreen = screens.GetInChildren<ShowVipSubPopUp>(true);
+  holder.vipSubscriptionScreen->purchaseProcessingScreen = holder.purchaseProcessingScreen;
   holder.bladeStorageButton =
       holder.startScreenHolder->Owner().Child(StartScreenUIElements::BladeStorageButton);
   const ui::Node flyingDiamonds = ui::Group(*screens.Parent(), "FlyingDiamonds").Filling();

@@ -1,14 +1,15 @@
 #include "content/scenes/screen_scene.h"
 
-#include "engine/ui/canvas.h"
+#include "content/screens/no_ads_pop_up.h"
+#include "content/screens/screens_canvas.h"
 #include "game/localization/scene_text_binding.h"
 
 namespace dorvane::content {
 
 void BuildScreenScene(Scene& scene) {
-  constexpr int OverLevelCanvas = 1;
   Object& canvas = scene.AddRoot("CanvasQuillmar");
-  Canvas::AddTo(canvas, OverLevelCanvas);
+  ui::LayoutCanvas(canvas, CanvasOrder::UiScene);
+  AddNoAdsPopUp(canvas);
   BindTexts<SimpleLocalizationUiComponent_ScreenScene_CanvasQuillmar>(canvas);
 }
 

@@ -1,4 +1,5 @@
-// The scene that is loaded beside every level scene. Its canvas holds only what the level's canvas lacks.
+// The UI scene, loaded beside every level scene and again with each of them. Its canvas lies over the
+// level's screens and holds the older No-Ads pop-up, which the level's canvas does not.
 #pragma once
 
 #include "engine/scene/scenes.h"

@@ -67,7 +67,7 @@ void AddPrivacyScreen(const Screens& screens, QuillmarScreensManager& manager) {
 
 QuillmarScreensManager& BuildScreensCanvas(Scene& scene, Object& gameWrapper, Object& levelLoader) {
   Object& canvas = scene.AddRoot("CanvasQuillmar");
-  ui::LayoutCanvas(canvas);
+  ui::LayoutCanvas(canvas, CanvasOrder::Screens);
   AddPauseMode(canvas);
 
   const auto root = ui::Group(canvas, ToolsNames::QuillmarScreensName).Filling();
@@ -90,13 +90,12 @@ QuillmarScreensManager& BuildScreensCanvas(Scene& scene, Object& gameWrapper, Ob
   AddOfferPopUps(screens);
   screens.reusable->SetAsLastSibling();
   // ...and these over it.
-  ShowVipSubPopUp& vipSubscription = AddVipSubscriptionScreen(screens);
+  AddVipSubscriptionScreen(screens);
   AddSkinShop(screens);
   AddRateUsScreen(screens);
   AddSettingsScreen(screens);
   AddPrivacyScreen(screens, manager);
   AddPauseScreen(screens);
-  vipSubscription.purchaseProcessingScreen = AddPurchaseSpinner(screens);
 
   BindTexts(canvas);
   return manager;

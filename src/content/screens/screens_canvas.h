@@ -14,6 +14,12 @@ class ShowVipSubPopUp;
 
 namespace dorvane::content {
 
+/// The drawing order of the canvases over a level: its screens, the UI scene's canvas over them, and the
+/// purchase spinner over both, since a purchase may start on either.
+namespace CanvasOrder {
+inline constexpr int Screens = 0, UiScene = 1, Spinner = 2;
+}
+
 /// What a screen's builder is given.
 struct Screens {
   /// The parent of every screen.
@@ -42,10 +48,11 @@ void BuildChestBox(ui::Node screen, ChestBoxScreenBase& logic);
 void AddChestRoomScreen(const Screens& screens);
 void AddVipLevelScreen(const Screens& screens);
 void AddRateUsScreen(const Screens& screens);
-/// The bundle and the special offer, which open over the start screen and not as screens of their own.
+/// The bundle and the special offer, which open over the start screen and not as screens of their own. The
+/// older No-Ads pop-up is the UI scene's.
 void AddOfferPopUps(const Screens& screens);
-/// Covers everything while the store works.
-PurchaseProcessingScreen& AddPurchaseSpinner(const Screens& screens);
+/// Covers everything while the store works, on a canvas of its own.
+PurchaseProcessingScreen& AddPurchaseSpinner(Scene& scene);
 ShowVipSubPopUp& AddVipSubscriptionScreen(const Screens& screens);
 
 // What those features put on other screens.
