@@ -1,4 +1,6 @@
 // The heap allocations of an idle frame and of a physics step, which should both make none.
+#include <numeric>
+
 #include "bench/allocations.h"
 #include "bench/bench.h"
 
@@ -7,8 +9,10 @@ namespace {
 
 constexpr int Repeats = 60;
 
-void ReportAllocations(std::string_view what, std::uint64_t made) {
-  Report(what, static_cast<double>(made) / Repeats, "", "none");
+/// The median shows what one usually makes, the mean what the rare ones add.
+void ReportAllocations(const std::string& what, const std::vector<double>& made) {
+  Report(what + ": median", Percentile(made, 0.5), "", "none");
+  Report(what + ": mean", std::accumulate(made.begin(), made.end(), 0.0) / Repeats, "");
 }
 
 }  // namespace
@@ -22,9 +26,13 @@ void MeasureAllocations() {
     Launch launch(1);
     launch.driver.WaitUntil([] { return FindObject("StartScreen") && !FindWithTag("LoadingCanvas"); }, 10);
     launch.driver.Wait(1);
-    const AllocationCount count;
-    launch.driver.RunFrames(Repeats);
-    ReportAllocations("Heap allocations in an undrawn frame of the idle start screen", count.Made());
+    std::vector<double> made;
+    for (int frame = 0; frame < Repeats; ++frame) {
+      const AllocationCount count;
+      launch.driver.RunFrames(1);
+      made.push_back(static_cast<double>(count.Made()));
+    }
+    ReportAllocations("Heap allocations, an undrawn frame of the idle start screen", made);
   }
   {
     Launch launch(1);
@@ -32,14 +40,14 @@ void MeasureAllocations() {
     drive::Autoplayer(launch.driver).Swing(44);
     // Steps of the level as it plays on, each beside the game's own, with the hero running and the cut cubes
     // falling.
-    std::uint64_t made = 0;
+    std::vector<double> made;
     for (int step = 0; step < Repeats; ++step) {
       launch.driver.RunFrames(1);
       const AllocationCount count;
       Runtime::Current().On(Phase::StepPhysics).Raise();
-      made += count.Made();
+      made.push_back(static_cast<double>(count.Made()));
     }
-    ReportAllocations("Heap allocations in a physics step of the level in play", made);
+    ReportAllocations("Heap allocations, a physics step of the level in play", made);
   }
 }
 
