@@ -9,13 +9,17 @@ namespace {
 thread_local int openCounts = 0;
 thread_local std::uint64_t made = 0;
 
+}  // namespace
+
+#ifndef __SANITIZE_ADDRESS__
+
+namespace {
+
 void Note() {
   if (openCounts > 0) ++made;
 }
 
 }  // namespace
-
-#ifndef __SANITIZE_ADDRESS__
 
 // The C library's own allocator, under the names it keeps for those who stand in front of it.
 extern "C" {
