@@ -16,6 +16,7 @@ void MeasureFlyingCubes();
 void MeasureCutCost();
 void MeasureDrawing();
 void MeasureLongRun();
+void MeasureAllocations();
 
 void Report(std::string_view what, double value, std::string_view unit, std::string_view target = "");
 /// The value below which that share of them lies.

@@ -1,14 +1,12 @@
-// Usage: dorvane-bench [startup|memory|flying|cuts|drawing]...; with no argument, all of them.
+// Usage: dorvane-bench [startup|memory|flying|cuts|drawing|allocations]...; with no argument, all of them.
 #include "bench/bench.h"
 
 int main(int argc, char** argv) {
   using namespace dorvane::bench;
   // Start-up and memory come first, while the process is still fresh.
-  const std::pair<std::string_view, void (*)()> measurements[] = {{"startup", MeasureStartUp},
-                                                                  {"memory", MeasureLongRun},
-                                                                  {"flying", MeasureFlyingCubes},
-                                                                  {"cuts", MeasureCutCost},
-                                                                  {"drawing", MeasureDrawing}};
+  const std::pair<std::string_view, void (*)()> measurements[] = {
+      {"startup", MeasureStartUp}, {"memory", MeasureLongRun},  {"flying", MeasureFlyingCubes},
+      {"cuts", MeasureCutCost},    {"drawing", MeasureDrawing}, {"allocations", MeasureAllocations}};
   const std::vector<std::string_view> asked(argv + 1, argv + argc);
   try {
     for (const std::string_view name : asked) {

@@ -23,8 +23,9 @@ class Event {
   Event& operator=(Event&&) noexcept = default;
   /// A copy keeps what was bound, and nothing that was subscribed.
   Event(const Event& source) : _lastId(source._lastId) {
-    for (const auto& listener : source._listeners) {
-      if (listener->bound) _listeners.push_back(std::make_shared<Listener>(*listener));
+    if (!source._listeners) return;
+    for (const auto& listener : source._listeners->all) {
+      if (listener->bound) Listeners().all.push_back(std::make_shared<Listener>(*listener));
     }
   }
   Event& operator=(const Event& source) { return *this = Event(source); }
@@ -65,17 +66,26 @@ class Event {
   }
 
   bool HasListeners() const {
-    for (const auto& listener : _listeners) {
+    if (!_listeners) return false;
+    for (const auto& listener : _listeners->all) {
       if (listener->owner) return true;
     }
     return false;
   }
 
+  /// Those added meanwhile wait for the next raise; those removed meanwhile are skipped.
   void Raise(Args... args) const {
-    const auto listeners = _listeners;
-    for (const auto& listener : listeners) {
-      if (listener->owner) Guarded([&] { listener->call(args...); });
+    if (!_listeners) return;
+    // Holding the list keeps it, should a listener destroy the event itself.
+    const std::shared_ptr<List> list = _listeners;
+    const std::size_t count = list->all.size();
+    ++list->raising;
+    for (std::size_t i = 0; i < count; ++i) {
+      // A listener stays where it is until the raise ends, so the call that runs is never moved.
+      const Listener& listener = *list->all[i];
+      if (listener.owner) Guarded([&] { listener.call(args...); });
     }
+    if (--list->raising == 0) list->Compact();
   }
 
  private:
@@ -85,26 +95,46 @@ class Event {
     Subscription id;
     bool bound;
   };
+  /// Shared with any raise in progress. What is removed during one leaves the list only when it ends.
+  struct List {
+    std::vector<std::shared_ptr<Listener>> all;
+    int raising = 0;
+    bool holdsRemoved = false;
+
+    void Compact() {
+      if (!std::exchange(holdsRemoved, false)) return;
+      std::erase_if(all, [](const auto& listener) { return !listener->owner; });
+    }
+  };
+
+  List& Listeners() {
+    if (!_listeners) _listeners = std::make_shared<List>();
+    return *_listeners;
+  }
 
   template <class Owner>
   Subscription Add(Owner& owner, bool bound, std::function<void(Args...)> call) {
-    Remove([](const Listener& l) { return !l.owner; });
+    Remove([](const Listener&) { return false; });
     const Subscription id{++_lastId};
-    _listeners.push_back(std::make_shared<Listener>(
+    Listeners().all.push_back(std::make_shared<Listener>(
         Listener{dynamic_cast<const Trackable&>(owner), std::move(call), id, bound}));
     return id;
   }
 
   template <class Test>
   void Remove(Test test) {
-    std::erase_if(_listeners, [&](const auto& listener) {
-      if (!test(*listener)) return false;
-      listener->owner = nullptr;  // A Raise in progress must skip it too.
-      return true;
-    });
+    if (!_listeners) return;
+    for (const auto& listener : _listeners->all) {
+      // One whose owner has ended goes too.
+      if (!listener->owner || test(*listener)) {
+        listener->owner = nullptr;  // A raise in progress must skip it too.
+        _listeners->holdsRemoved = true;
+      }
+    }
+    if (_listeners->raising == 0) _listeners->Compact();
   }
 
-  std::vector<std::shared_ptr<Listener>> _listeners;
+  std::shared_ptr<List> _listeners;
   std::uint32_t _lastId = 0;
 };
 

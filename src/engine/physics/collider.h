@@ -3,6 +3,7 @@
 // moves, provided one of the two has a body.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/physics/shape.h"
@@ -85,7 +86,7 @@ struct Contact {
   Collider& other;
   /// The object of the other's body, or its own if it has none.
   Object& otherObject;
-  const std::vector<Vec3>& points;
+  std::span<const Vec3> points;
 };
 
 /// For components that want to hear of triggers and contacts. The calls come after each physics step and

@@ -20,7 +20,15 @@ void Grid::Arrange() {
 }
 
 void Grid::OnLateFrame() {
-  if (Cells() != _arranged) Arrange();
+  // Compared in place, so that a grid that stays as it is costs no list of its cells.
+  std::size_t same = 0;
+  for (const Object* child : Owner().Children()) {
+    const Handle<UiRect> rect = child->Get<UiRect>();
+    if (!rect || !child->IsActiveSelf()) continue;
+    if (same == _arranged.size() || _arranged[same] != rect) return Arrange();
+    ++same;
+  }
+  if (same != _arranged.size()) Arrange();
 }
 
 std::vector<Handle<UiRect>> Grid::Cells() const {

@@ -1,8 +1,5 @@
 #include "engine/physics/detail/physics_world.h"
 
-#include "engine/physics/detail/precise_step.h"
-#include "engine/physics/detail/trigger_sweep.h"
-
 namespace engine {
 
 PhysicsWorld::PhysicsWorld() {
@@ -50,7 +47,8 @@ void PhysicsWorld::Unfile(ColliderState& state) {
 }
 
 void PhysicsWorld::Refile() {
-  for (const auto& collider : std::exchange(_toRefile, {})) {
+  std::swap(_refiling, _toRefile);
+  for (const auto& collider : _refiling) {
     if (!collider || !collider->_state) continue;
     ColliderState& state = *collider->_state;
     state.queued = false;
@@ -68,6 +66,7 @@ void PhysicsWorld::Refile() {
     }
     if (!state.body) _scenery.Place(state);
   }
+  _refiling.clear();
   _scenery.Balance();
 }
 
@@ -114,7 +113,7 @@ void PhysicsWorld::Step() {
     if (!body.IsDynamic()) continue;
     body.Accelerate(_physics.gravity);
     // One with nothing solid is not in the world either.
-    if (!body.mover->getBroadphaseHandle()) StepPrecisely(body, _physics, _touches);
+    if (!body.mover->getBroadphaseHandle()) _preciseStep.Run(body, _physics, _touches);
   }
   _simulation.world.stepSimulation(Clock::StepLength, 0);
   for (int i = 0; i < _simulation.dispatcher.getNumManifolds(); ++i) {
@@ -128,7 +127,7 @@ void PhysicsWorld::Step() {
   for (BodyState& body : _bodies) {
     if (!body.IsDynamic()) body.Pull();
   }
-  SweepTriggers(_bodies, _scenery, _physics, _touches);
+  _triggerSweep.Run(_bodies, _scenery, _physics, _touches);
   _touches.Report();
 }
 

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/physics/detail/body_state.h"
+#include "engine/physics/detail/precise_step.h"
 #include "engine/physics/detail/scenery.h"
 #include "engine/physics/detail/touches.h"
+#include "engine/physics/detail/trigger_sweep.h"
 
 namespace engine {
 
@@ -56,6 +58,10 @@ class PhysicsWorld : public Trackable {
   std::list<BodyState> _bodies, _idleBodies;
   std::vector<JointState> _joints;
   std::vector<Handle<Collider>> _toRefile;
+  /// The list being refiled; kept, with its room, for the next.
+  std::vector<Handle<Collider>> _refiling;
+  TriggerSweep _triggerSweep;
+  PreciseStep _preciseStep;
   Touches _touches;
   std::uint64_t _lastSerial = 0;
 };

@@ -10,63 +10,48 @@ namespace {
 constexpr float LongestMove = 0.5f;
 constexpr int MostParts = 64;
 
+}  // namespace
+
 /// What cannot be pushed and lies within a step's travel, oldest first.
-std::vector<btCollisionObject*> ObstaclesNear(const BodyState& body, float travel, const Physics& physics) {
+void PreciseStep::FindObstacles(const BodyState& body, float travel, const Physics& physics) {
   struct Collector : btBroadphaseAabbCallback {
+    explicit Collector(std::vector<btCollisionObject*>& list) : found(list) {}
     bool process(const btBroadphaseProxy* proxy) override {
       found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
       return true;
     }
-    std::vector<btCollisionObject*> found;
-  } collector;
+    std::vector<btCollisionObject*>& found;
+  } collector(_obstacles);
 
+  _obstacles.clear();
   btVector3 low, high;
   body.mover->getAabb(low, high);
   const btVector3 margin = ToBullet(Vec3{travel + 1});
   body.simulation.broadphase.aabbTest(low - margin, high + margin, collector);
-  std::erase_if(collector.found, [&](const btCollisionObject* other) {
+  std::erase_if(_obstacles, [&](const btCollisionObject* other) {
     return other == body.pusher.get() || !other->isStaticOrKinematicObject() ||
            !physics.LayersMeet(body.pusher->getUserIndex(), other->getUserIndex());
   });
-  std::ranges::sort(collector.found, {}, [](auto* other) { return other->getBroadphaseHandle()->getUid(); });
-  return collector.found;
+  std::ranges::sort(_obstacles, {}, [](auto* other) { return other->getBroadphaseHandle()->getUid(); });
 }
 
-/// Keeps the contact points between the body and one obstacle from part to part.
-class Pairing {
- public:
-  Pairing(BodyState& body, btCollisionObject& obstacle) : _body(body), _obstacle(obstacle) {}
-  ~Pairing() {
-    if (!_algorithm) return;
-    _algorithm->~btCollisionAlgorithm();
-    _body.simulation.dispatcher.freeCollisionAlgorithm(_algorithm);
+void PreciseStep::Collide(BodyState& body, Pairing& pairing, btManifoldArray& manifolds) {
+  const auto wrap = [](const btCollisionObject& object) {
+    return btCollisionObjectWrapper(nullptr, object.getCollisionShape(), &object, object.getWorldTransform(),
+                                    -1, -1);
+  };
+  const btCollisionObjectWrapper own = wrap(*body.mover), other = wrap(*pairing.obstacle);
+  Simulation& simulation = body.simulation;
+  if (!pairing.algorithm) {
+    pairing.algorithm =
+        simulation.dispatcher.findAlgorithm(&own, &other, nullptr, BT_CONTACT_POINT_ALGORITHMS);
   }
-  Pairing(const Pairing&) = delete;
+  btManifoldResult result(&own, &other);
+  pairing.algorithm->processCollision(&own, &other, simulation.world.getDispatchInfo(), &result);
+  pairing.algorithm->getAllContactManifolds(manifolds);
+}
 
-  void Collide(btManifoldArray& manifolds) {
-    const auto wrap = [](const btCollisionObject& object) {
-      return btCollisionObjectWrapper(nullptr, object.getCollisionShape(), &object,
-                                      object.getWorldTransform(), -1, -1);
-    };
-    const btCollisionObjectWrapper own = wrap(*_body.mover), other = wrap(_obstacle);
-    Simulation& simulation = _body.simulation;
-    if (!_algorithm) {
-      _algorithm = simulation.dispatcher.findAlgorithm(&own, &other, nullptr, BT_CONTACT_POINT_ALGORITHMS);
-    }
-    btManifoldResult result(&own, &other);
-    _algorithm->processCollision(&own, &other, simulation.world.getDispatchInfo(), &result);
-    _algorithm->getAllContactManifolds(manifolds);
-  }
-
- private:
-  BodyState& _body;
-  btCollisionObject& _obstacle;
-  btCollisionAlgorithm* _algorithm = nullptr;
-};
-
-}  // namespace
-
-void StepPrecisely(BodyState& body, const Physics& physics, Touches& touches) {
+void PreciseStep::Run(BodyState& body, const Physics& physics, Touches& touches) {
   btRigidBody& mover = *body.mover;
   Simulation& simulation = body.simulation;
   const float reach = mover.getCollisionShape()->getAngularMotionDisc();
@@ -74,29 +59,35 @@ void StepPrecisely(BodyState& body, const Physics& physics, Touches& touches) {
   const float travel = speed * Clock::StepLength;
   const int parts = std::clamp(static_cast<int>(std::ceil(travel / LongestMove)), 1, MostParts);
 
-  std::list<Pairing> pairings;
+  _pairings.clear();
   if (body.pusher) {
-    for (btCollisionObject* obstacle : ObstaclesNear(body, travel, physics))
-      pairings.emplace_back(body, *obstacle);
+    FindObstacles(body, travel, physics);
+    for (btCollisionObject* obstacle : _obstacles) _pairings.push_back({obstacle});
   }
-  std::vector<btTypedConstraint*> joints;
-  for (const auto& constraint : body.constraints) joints.push_back(constraint.get());
+  _joints.clear();
+  for (const auto& constraint : body.constraints) _joints.push_back(constraint.get());
   btContactSolverInfo settings = simulation.world.getSolverInfo();
   settings.m_timeStep = Clock::StepLength / static_cast<float>(parts);
 
   for (int part = 0; part < parts; ++part) {
-    btManifoldArray manifolds;
-    for (Pairing& pairing : pairings) pairing.Collide(manifolds);
-    for (int i = 0; i < manifolds.size(); ++i) touches.AddContacts(*manifolds[i]);
+    _manifolds.resize(0);
+    for (Pairing& pairing : _pairings) Collide(body, pairing, _manifolds);
+    for (int i = 0; i < _manifolds.size(); ++i) touches.AddContacts(*_manifolds[i]);
 
     btCollisionObject* solved = &mover;
-    simulation.solver.solveGroup(&solved, 1, manifolds.size() > 0 ? &manifolds[0] : nullptr, manifolds.size(),
-                                 joints.data(), static_cast<int>(joints.size()), settings, nullptr,
-                                 &simulation.dispatcher);
+    simulation.solver.solveGroup(&solved, 1, _manifolds.size() > 0 ? &_manifolds[0] : nullptr,
+                                 _manifolds.size(), _joints.data(), static_cast<int>(_joints.size()),
+                                 settings, nullptr, &simulation.dispatcher);
     btTransform next;
     mover.predictIntegratedTransform(settings.m_timeStep, next);
     mover.proceedToTransform(next);
   }
+  for (const Pairing& pairing : _pairings) {
+    if (!pairing.algorithm) continue;
+    pairing.algorithm->~btCollisionAlgorithm();
+    simulation.dispatcher.freeCollisionAlgorithm(pairing.algorithm);
+  }
+  _pairings.clear();
   if (body.pusher) simulation.Move(*body.pusher, FromBullet(mover.getWorldTransform()));
 }
 

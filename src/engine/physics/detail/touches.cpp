@@ -1,16 +1,35 @@
 #include "engine/physics/detail/touches.h"
 
+#include <algorithm>
+
 #include "engine/physics/detail/body_state.h"
 #include "engine/physics/detail/bullet_math.h"
 
 namespace engine {
+
+void Touches::Pairs::Settle() {
+  std::ranges::sort(
+      now, [](const Touch& x, const Touch& y) { return x.key != y.key ? x.key < y.key : x.added > y.added; });
+  const auto [end, last] = std::ranges::unique(now, {}, &Touch::key);
+  now.erase(end, last);
+}
+
+bool Touches::Pairs::Holds(const std::vector<Touch>& touches, const Key& key) {
+  const auto found = std::ranges::lower_bound(touches, key, {}, &Touch::key);
+  return found != touches.end() && found->key == key;
+}
+
+void Touches::Pairs::Begin() {
+  std::swap(before, now);
+  now.clear();
+}
 
 Touches::Touch& Touches::Add(Pairs& pairs, const ColliderState& a, const ColliderState& b) {
   if (a.serial > b.serial) return Add(pairs, b, a);
   const auto side = [](const ColliderState& state) {
     return Side{state.collider, state.body ? state.body->body.Owner() : state.collider->Owner()};
   };
-  return pairs[{a.serial, b.serial}] = {side(a), side(b), {}};
+  return pairs.now.emplace_back(Touch{{a.serial, b.serial}, _added++, side(a), side(b)});
 }
 
 void Touches::AddContacts(const btPersistentManifold& manifold) {
@@ -22,8 +41,10 @@ void Touches::AddContacts(const btPersistentManifold& manifold) {
     if (!touch) {
       touch = &Add(_contacts, ColliderOf(*manifold.getBody0(), point.m_index0),
                    ColliderOf(*manifold.getBody1(), point.m_index1));
+      touch->firstPoint = static_cast<std::uint32_t>(_points.size());
     }
-    touch->points.push_back(FromBullet(point.getPositionWorldOnB()));
+    _points.push_back(FromBullet(point.getPositionWorldOnB()));
+    ++touch->pointCount;
   }
 }
 
@@ -48,29 +69,36 @@ void Touches::Tell(const Touch& touch, Call call) {
 }
 
 void Touches::Report() {
-  for (const auto& [key, touch] : _overlapsBefore) {
-    if (_overlaps.contains(key)) continue;
+  _overlaps.Settle();
+  _contacts.Settle();
+  // Nothing is added from within the calls, but they are walked by index all the same.
+  for (std::size_t i = 0; i < _overlaps.before.size(); ++i) {
+    const Touch& touch = _overlaps.before[i];
+    if (Pairs::Holds(_overlaps.now, touch.key)) continue;
     Tell(touch,
          [](CollisionListener& listener, const Side& other) { listener.OnTriggerExit(*other.collider); });
   }
-  for (const auto& [key, touch] : _overlaps) {
-    const bool isNew = !_overlapsBefore.contains(key);
+  for (std::size_t i = 0; i < _overlaps.now.size(); ++i) {
+    const Touch& touch = _overlaps.now[i];
+    const bool isNew = !Pairs::Holds(_overlaps.before, touch.key);
     Tell(touch, [&](CollisionListener& listener, const Side& other) {
       if (isNew) listener.OnTriggerEnter(*other.collider);
       listener.OnTriggerStay(*other.collider);
     });
   }
-  for (const auto& [key, touch] : _contacts) {
-    const bool isNew = !_contactsBefore.contains(key);
-    const std::vector<Vec3>& points = touch.points;
+  for (std::size_t i = 0; i < _contacts.now.size(); ++i) {
+    const Touch& touch = _contacts.now[i];
+    const bool isNew = !Pairs::Holds(_contacts.before, touch.key);
+    const std::span<const Vec3> points(_points.data() + touch.firstPoint, touch.pointCount);
     Tell(touch, [&](CollisionListener& listener, const Side& other) {
       const Contact contact{*other.collider, *other.bodyObject, points};
       if (isNew) listener.OnContactEnter(contact);
       listener.OnContactStay(contact);
     });
   }
-  _overlapsBefore = std::exchange(_overlaps, {});
-  _contactsBefore = std::exchange(_contacts, {});
+  _overlaps.Begin();
+  _contacts.Begin();
+  _points.clear();
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 // Who touches whom in this step, and the Enter, Stay and Exit calls that follow from the step before.
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "engine/physics/detail/collider_state.h"
@@ -17,22 +16,39 @@ class Touches {
   void Report();
 
  private:
+  using Key = std::pair<std::uint64_t, std::uint64_t>;
   struct Side {
     Handle<Collider> collider;
     Handle<Object> bodyObject;
   };
+  /// A pair may be added more than once in a step; the last one counts.
   struct Touch {
+    Key key;
+    std::uint32_t added;
     Side a, b;
-    std::vector<Vec3> points;
+    /// Where its points lie in `_points`.
+    std::uint32_t firstPoint = 0, pointCount = 0;
   };
-  using Pairs = std::map<std::pair<std::uint64_t, std::uint64_t>, Touch>;
+  /// The lists keep their room from step to step, so that a step allocates nothing once they have grown.
+  struct Pairs {
+    /// Both in the order of their keys once settled.
+    std::vector<Touch> now, before;
 
-  static Touch& Add(Pairs& pairs, const ColliderState& a, const ColliderState& b);
+    /// Sorts this step's pairs by key, keeping only the last of each.
+    void Settle();
+    static bool Holds(const std::vector<Touch>& touches, const Key& key);
+    /// Makes this step's pairs those of the step before.
+    void Begin();
+  };
+
+  Touch& Add(Pairs& pairs, const ColliderState& a, const ColliderState& b);
   /// Calls `call(listener, other side)` for the listeners of both sides.
   template <class Call>
   static void Tell(const Touch& touch, Call call);
 
-  Pairs _overlaps, _overlapsBefore, _contacts, _contactsBefore;
+  Pairs _overlaps, _contacts;
+  std::vector<Vec3> _points;
+  std::uint32_t _added = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,10 @@ constexpr float SampleSpacing = 1;
 /// between.
 constexpr float LongestCarry = 15;
 
+}  // namespace
+
+namespace detail {
+
 /// The way that one collider came in this step.
 class Sweep {
  public:
@@ -47,11 +51,17 @@ class Sweep {
   int _samples = 1;
 };
 
-}  // namespace
+}  // namespace detail
 
-void SweepTriggers(std::list<BodyState>& bodies, const Scenery& scenery, const Physics& physics,
-                   Touches& touches) {
-  std::vector<Sweep> sweeps;
+using detail::Sweep;
+
+TriggerSweep::TriggerSweep() = default;
+TriggerSweep::~TriggerSweep() = default;
+
+void TriggerSweep::Run(std::list<BodyState>& bodies, const Scenery& scenery, const Physics& physics,
+                       Touches& touches) {
+  std::vector<Sweep>& sweeps = _sweeps;
+  sweeps.clear();
   for (BodyState& body : bodies) {
     for (ColliderState* collider : body.colliders) sweeps.emplace_back(*collider);
   }

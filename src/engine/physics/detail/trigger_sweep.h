@@ -3,6 +3,7 @@
 #pragma once
 
 #include <list>
+#include <vector>
 
 #include "engine/physics/detail/body_state.h"
 #include "engine/physics/detail/scenery.h"
@@ -10,7 +11,22 @@
 
 namespace engine {
 
-void SweepTriggers(std::list<BodyState>& bodies, const Scenery& scenery, const Physics& physics,
-                   Touches& touches);
+namespace detail {
+class Sweep;
+}
+
+class TriggerSweep {
+ public:
+  TriggerSweep();
+  ~TriggerSweep();
+  TriggerSweep(const TriggerSweep&) = delete;
+  TriggerSweep& operator=(const TriggerSweep&) = delete;
+
+  void Run(std::list<BodyState>& bodies, const Scenery& scenery, const Physics& physics, Touches& touches);
+
+ private:
+  /// Kept with its room from step to step.
+  std::vector<detail::Sweep> _sweeps;
+};
 
 }  // namespace engine
