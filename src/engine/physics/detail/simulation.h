@@ -24,6 +24,9 @@ class Simulation : private btOverlapFilterCallback {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
  private:
+  /// A collision object's broadphase record carries its layer as the group, and this in the mask when it
+  /// cannot be pushed.
+  static constexpr int Fixed = 1;
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   const Physics& _physics;
 };
