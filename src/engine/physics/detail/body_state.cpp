@@ -40,7 +40,19 @@ void BodyState::MeasureReach() {
 }
 
 bool BodyState::PullColliderShapes() {
+  // Whatever else a collider's shape on the body depends on comes and goes with it.
+  const Vec3 scale = WorldScale(body.Owner());
   bool solidChanged = false, changed = std::exchange(collidersChanged, false);
+  if (!changed && _allOnBodyObject && scale == _scaleSeen) {
+    if (!IsDynamic()) {
+      for (ColliderState* collider : colliders) collider->shape = collider->shapeOnBody.PlacedBy(pose);
+    }
+    return false;
+  }
+  _scaleSeen = scale;
+  _allOnBodyObject = std::ranges::all_of(colliders, [&](const ColliderState* collider) {
+    return &collider->collider->Owner() == &body.Owner();
+  });
   for (ColliderState* collider : colliders) {
     const Shape shape = ShapeOnBody(*collider->collider, body.Owner());
     const bool differs = shape != collider->shapeOnBody;

@@ -71,6 +71,9 @@ struct BodyState {
   void Put(const Pose& local) const;
 
   bool _assembled = false;
+  /// When every collider is on the body's own object, their shapes change only with its scale.
+  bool _allOnBodyObject = false;
+  Vec3 _scaleSeen{0};
   Settings _settings;
   std::unique_ptr<btCollisionShape> _ownShape;
   Pose _placeBefore, _placeAfter;

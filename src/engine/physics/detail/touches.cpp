@@ -7,6 +7,21 @@
 
 namespace engine {
 
+namespace {
+
+/// Room for what a busy level has in one step, so that it is not found in the middle of play.
+constexpr std::size_t ManyPairs = 1024, ManyPoints = 4096;
+
+}  // namespace
+
+Touches::Touches() {
+  for (Pairs* pairs : {&_overlaps, &_contacts}) {
+    pairs->now.reserve(ManyPairs);
+    pairs->before.reserve(ManyPairs);
+  }
+  _points.reserve(ManyPoints);
+}
+
 void Touches::Pairs::Settle() {
   std::ranges::sort(
       now, [](const Touch& x, const Touch& y) { return x.key != y.key ? x.key < y.key : x.added > y.added; });

@@ -7,6 +7,8 @@ constexpr float SampleSpacing = 1;
 /// A body that got farther than this beyond what its own speed explains was put there, and met nothing
 /// between.
 constexpr float LongestCarry = 15;
+/// Room for the colliders of a busy level's bodies, so that it is not found in the middle of play.
+constexpr std::size_t ManySweeps = 1024;
 
 }  // namespace
 
@@ -77,7 +79,7 @@ class Sweep {
 
 using detail::Sweep;
 
-TriggerSweep::TriggerSweep() = default;
+TriggerSweep::TriggerSweep() { _sweeps.reserve(ManySweeps); }
 TriggerSweep::~TriggerSweep() = default;
 
 void TriggerSweep::Run(std::list<BodyState>& bodies, const Scenery& scenery, const Physics& physics,
