@@ -3,6 +3,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/detail/bullet_memory.h"
 #include "engine/physics/detail/collider_state.h"
 #include "engine/physics/physics.h"
 
@@ -17,6 +18,8 @@ class Simulation : private btOverlapFilterCallback {
   void Remove(btCollisionObject& object) { world.removeCollisionObject(&object); }
   void Move(btCollisionObject& object, const Pose& pose);
 
+  /// First, so that it is in place before the rest are made.
+  BulletMemory memory;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
