@@ -100,7 +100,8 @@ btCollisionShape& BodyState::AssembleShape(const std::vector<ColliderState*>& so
 void BodyState::Assemble() {
   Dismantle();
   _assembled = true;
-  std::vector<ColliderState*> solids = colliders;
+  std::vector<ColliderState*>& solids = simulation.solids;
+  solids.assign(colliders.begin(), colliders.end());
   std::erase_if(solids, [](const ColliderState* collider) { return collider->trigger; });
   btCollisionShape& shape = AssembleShape(solids);
   const auto make = [&](float mass, const btVector3& inertia) {

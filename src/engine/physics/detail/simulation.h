@@ -1,6 +1,8 @@
 // Bullet's world, set up our way: no sleeping, no gravity or damping of its own, and our layer matrix.
 #pragma once
 
+#include <vector>
+
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/detail/bullet_memory.h"
@@ -25,6 +27,8 @@ class Simulation : private btOverlapFilterCallback {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  /// Where a body being put together sorts out its solid colliders, kept with its room.
+  std::vector<ColliderState*> solids;
 
  private:
   /// A collision object's broadphase record carries its layer as the group, and this in the mask when it
