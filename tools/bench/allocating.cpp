@@ -12,7 +12,7 @@ constexpr int Repeats = 60;
 /// The median shows what one usually makes, the mean what the rare ones add.
 void ReportAllocations(const std::string& what, const std::vector<double>& made) {
   Report(what + ": median", Percentile(made, 0.5), "", "none");
-  Report(what + ": mean", std::accumulate(made.begin(), made.end(), 0.0) / Repeats, "");
+  Report(what + ": mean", std::accumulate(made.begin(), made.end(), 0.0) / Repeats, "", "none");
 }
 
 }  // namespace

@@ -41,11 +41,20 @@ void SwingAtSlabs(Launch& launch) {
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 
+/// Bullet's damping that slows a body as much in a step as our drag does: ours divides the speed by
+/// 1 + step * drag, Bullet's multiplies it by (1 - damping) to the power of the step.
+btScalar BulletDamping(float drag) {
+  return 1 - std::pow(1 + Clock::StepLength * drag, -1 / Clock::StepLength);
+}
+
 /// The cubes that are in flight now and the ground, with nothing of ours round them.
 class BareWorld {
  public:
   BareWorld() {
     _world.setGravity(ToBullet(LevelGravity));
+    // As ours: the bounds of moving bodies only are refreshed, and a turn is corrected at once.
+    _world.setForceUpdateAllAabbs(false);
+    _world.getSolverInfo().m_splitImpulseTurnErp = 1;
     for (const auto& collider : FindComponents<Collider>()) {
       if (!collider->IsTrigger() && (collider->HasTag(tag::Cube) || collider->HasTag(tag::Ground)))
         Add(*collider);
@@ -62,15 +71,20 @@ class BareWorld {
     const Shape shape = collider.WorldShape();
     const Handle<Body> source = collider.AttachedBody();
     btBoxShape& box = *_shapes.emplace_back(std::make_unique<btBoxShape>(ToBullet(shape.halfSize)));
+    const float mass = source ? source->mass : 0;
     btVector3 inertia(0, 0, 0);
-    if (source) box.calculateLocalInertia(1, inertia);
-    btRigidBody& body =
-        *_bodies.emplace_back(std::make_unique<btRigidBody>(source ? 1 : 0, nullptr, &box, inertia));
+    if (source) box.calculateLocalInertia(mass, inertia);
+    if (source) inertia *= source->inertiaScale;
+    btRigidBody& body = *_bodies.emplace_back(std::make_unique<btRigidBody>(mass, nullptr, &box, inertia));
     const Quat& q = shape.pose.rotation;
     body.setCenterOfMassTransform(btTransform({q.x, q.y, q.z, q.w}, ToBullet(shape.pose.position)));
+    body.setFriction(collider.Friction());
     if (source) {
       body.setLinearVelocity(ToBullet(source->Velocity()));
       body.setAngularVelocity(ToBullet(source->AngularVelocity()));
+      body.setDamping(BulletDamping(source->drag), BulletDamping(source->angularDrag));
+      // Ours has no gyroscopic term.
+      body.setFlags(0);
       body.setActivationState(DISABLE_DEACTIVATION);
     }
     _world.addRigidBody(&body, source ? Flying : Fixed, source ? Fixed : Flying);
@@ -99,6 +113,8 @@ std::pair<double, double> TimeFlyingCubes() {
   launch.driver.RunFrames(3);
 
   BareWorld bare;
+  // Ours met its pairs and filled its pools steps ago; a fresh world does that in its first step.
+  bare.Step();
   const Stopwatch ours;
   launch.driver.RunFrames(Frames);
   const double ourStep = ours.Milliseconds() / Steps;
@@ -121,8 +137,9 @@ void MeasureFlyingCubes() {
          "ms");
   Report(fmt::format("A bare Bullet world with the same bodies: median of {}", Throws), Percentile(bare, 0.5),
          "ms");
-  Report("  ours to bare, median", Percentile(ratios, 0.5), "times", "at most 1.5");
-  Report(fmt::format("  ours to bare, highest of {}", Throws), Percentile(ratios, 1), "times");
+  Report("  ours to bare, median", Percentile(ratios, 0.5), "times", "at most 1.25");
+  Report(fmt::format("  ours to bare, highest of {}", Throws), Percentile(ratios, 1), "times",
+         "at most 1.35");
 }
 
 void MeasureCutCost() {

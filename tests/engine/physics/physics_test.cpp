@@ -147,6 +147,31 @@ TEST_F(PhysicsTest, RaysHitTriggersButSkipLayerTwoAndWhatTheyStartIn) {
   EXPECT_FALSE(physics.Raycast({{0, 20, 0}, axis::Up}));
 }
 
+TEST_F(PhysicsTest, RaysFindABodyOnlyOnTheLayersThatTheyAskFor) {
+  Object& crate = Box("crate", {0, 5, 0}, Vec3{2});
+  crate.AddChild("lid", {0, 1, 0}).SetLayer(6).Add<BoxCollider>();
+  crate.Add<Body>().SetKinematic(true);
+  const Ray down{{0, 20, 0}, axis::Down};
+  const auto hit = [&](int layer) {
+    const auto found = physics.Raycast(down, LayerMask{1} << layer);
+    return found ? found->collider->Owner().Name() : "nothing";
+  };
+  EXPECT_EQ(hit(3), "nothing");
+  EXPECT_EQ(hit(6), "lid");
+  crate.SetLayer(3);
+  crate.Child("lid").SetLayer(3);
+  EXPECT_EQ(hit(3), "lid");
+  EXPECT_EQ(hit(6), "nothing");
+  crate.Child("lid").Destroy();
+  RunFrames(1);
+  EXPECT_EQ(hit(3), "crate");
+  crate.Require<Body>().Destroy();
+  crate.SetLayer(6);
+  RunFrames(1);
+  EXPECT_EQ(hit(6), "crate");
+  EXPECT_EQ(hit(3), "nothing");
+}
+
 TEST_F(PhysicsTest, AChainHoldsTogetherUntilALinkIsDestroyed) {
   Body& upper = Box("upper", {2, 0, 0}, {4, 1, 1}).Add<Body>();
   Body& lower = Box("lower", {6, 0, 0}, {4, 1, 1}).Add<Body>();

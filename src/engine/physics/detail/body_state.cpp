@@ -5,7 +5,13 @@
 namespace engine {
 namespace {
 
-Pose WorldPose(const Object& object) { return {object.Position(), object.Rotation()}; }
+/// A root's place in the world is its local place, which needs no matrix to be worked out.
+Pose WorldPose(const Object& object) {
+  if (!object.Parent()) return {object.LocalPosition(), object.LocalRotation()};
+  return {object.Position(), object.Rotation()};
+}
+
+Vec3 WorldScale(const Object& object) { return object.Parent() ? object.WorldScale() : object.LocalScale(); }
 
 /// Worked out from local places alone, so that it does not waver as the body moves.
 Shape ShapeOnBody(const Collider& collider, const Object& bodyObject) {
@@ -16,8 +22,9 @@ Shape ShapeOnBody(const Collider& collider, const Object& bodyObject) {
            Pose{pose.position * object->LocalScale(), pose.rotation};
     scale *= object->LocalScale();
   }
-  pose.position *= bodyObject.WorldScale();
-  return collider.ShapeAt(pose, scale * bodyObject.WorldScale());
+  const Vec3 bodyScale = WorldScale(bodyObject);
+  pose.position *= bodyScale;
+  return collider.ShapeAt(pose, scale * bodyScale);
 }
 
 }  // namespace
@@ -25,22 +32,37 @@ Shape ShapeOnBody(const Collider& collider, const Object& bodyObject) {
 BodyState::BodyState(Body& component, Simulation& world)
     : body(component), simulation(world), pose(WorldPose(component.Owner())), sweptFrom(pose) {}
 
-float BodyState::Reach() const {
-  float reach = 0;
+void BodyState::MeasureReach() {
+  reach = 0;
   for (const ColliderState* collider : colliders) {
     reach = std::max(reach, glm::length(collider->shapeOnBody.pose.position) + collider->shapeOnBody.Reach());
   }
-  return reach;
 }
 
 bool BodyState::PullColliderShapes() {
-  bool solidChanged = false;
+  // Whatever else a collider's shape on the body depends on comes and goes with it.
+  const Vec3 scale = WorldScale(body.Owner());
+  bool solidChanged = false, changed = std::exchange(collidersChanged, false);
+  if (!changed && _allOnBodyObject && scale == _scaleSeen) {
+    if (!IsDynamic()) {
+      for (ColliderState* collider : colliders) collider->shape = collider->shapeOnBody.PlacedBy(pose);
+    }
+    return false;
+  }
+  _scaleSeen = scale;
+  _allOnBodyObject = std::ranges::all_of(colliders, [&](const ColliderState* collider) {
+    return &collider->collider->Owner() == &body.Owner();
+  });
   for (ColliderState* collider : colliders) {
     const Shape shape = ShapeOnBody(*collider->collider, body.Owner());
-    solidChanged |= !collider->trigger && shape != collider->shapeOnBody;
+    const bool differs = shape != collider->shapeOnBody;
+    changed |= differs;
+    solidChanged |= !collider->trigger && differs;
     collider->shapeOnBody = shape;
-    collider->shape = shape.PlacedBy(pose);
+    // A dynamic body's colliders are placed once it has moved.
+    if (!IsDynamic()) collider->shape = shape.PlacedBy(pose);
   }
+  if (changed) MeasureReach();
   return solidChanged;
 }
 
@@ -78,7 +100,8 @@ btCollisionShape& BodyState::AssembleShape(const std::vector<ColliderState*>& so
 void BodyState::Assemble() {
   Dismantle();
   _assembled = true;
-  std::vector<ColliderState*> solids = colliders;
+  std::vector<ColliderState*>& solids = simulation.solids;
+  solids.assign(colliders.begin(), colliders.end());
   std::erase_if(solids, [](const ColliderState* collider) { return collider->trigger; });
   btCollisionShape& shape = AssembleShape(solids);
   const auto make = [&](float mass, const btVector3& inertia) {
@@ -136,17 +159,18 @@ void BodyState::Push() {
   body._angularVelocity = FromBullet(mover->getAngularVelocity());
 
   const Pose moved = FromBullet(mover->getWorldTransform()) * centre.Inverse();
-  _placeBefore = CurrentPlace().pose;
+  _placeBefore = {object.LocalPosition(), object.LocalRotation()};
   object.SetPosition(moved.position).SetRotation(moved.rotation);
-  _placeAfter = CurrentPlace().pose;
-  _shown = CurrentPlace();
+  _placeAfter = {object.LocalPosition(), object.LocalRotation()};
+  _shown = LocalPlace{object.Parent(), _placeAfter};
   pose = WorldPose(object);
   for (ColliderState* collider : colliders) collider->shape = collider->shapeOnBody.PlacedBy(pose);
 }
 
-BodyState::LocalPlace BodyState::CurrentPlace() const {
+bool BodyState::StaysAsShown() const {
   const Object& object = body.Owner();
-  return {object.Parent(), {object.LocalPosition(), object.LocalRotation()}};
+  return _shown->pose == Pose{object.LocalPosition(), object.LocalRotation()} &&
+         _shown->parent == object.Parent();
 }
 
 void BodyState::Put(const Pose& local) const {
@@ -155,15 +179,16 @@ void BodyState::Put(const Pose& local) const {
 
 void BodyState::ShowBetweenSteps(float fraction) {
   // Once the game has placed or stopped it, it stays where it was put.
-  if (_shown && (*_shown != CurrentPlace() || !IsDynamic())) _shown.reset();
+  if (_shown && (!IsDynamic() || !StaysAsShown())) _shown.reset();
   if (!_shown) return;
-  Put({Lerp(_placeBefore.position, _placeAfter.position, fraction),
-       Lerp(_placeBefore.rotation, _placeAfter.rotation, fraction)});
-  _shown = CurrentPlace();
+  const Pose between{Lerp(_placeBefore.position, _placeAfter.position, fraction),
+                     Lerp(_placeBefore.rotation, _placeAfter.rotation, fraction)};
+  Put(between);
+  _shown->pose = between;
 }
 
 void BodyState::ShowTruePose() {
-  if (_shown && *_shown == CurrentPlace() && IsDynamic()) Put(_placeAfter);
+  if (_shown && IsDynamic() && StaysAsShown()) Put(_placeAfter);
   _shown.reset();
 }
 

@@ -17,8 +17,6 @@ struct BodyState {
   /// A kinematic body without colliders needs no attention.
   bool IsIdle() const { return body._kinematic && colliders.empty(); }
   bool IsDynamic() const { return !body._kinematic; }
-  /// From the object's origin to the farthest point of any collider.
-  float Reach() const;
 
   /// Takes over what the game has done to the object, its colliders and the body's settings.
   void Pull();
@@ -37,6 +35,10 @@ struct BodyState {
   std::list<BodyState>::iterator entry;
   bool idle = true;
   std::vector<ColliderState*> colliders;
+  /// Set when one comes or goes.
+  bool collidersChanged = true;
+  /// From the object's origin to the farthest point of any collider, as last pulled.
+  float reach = 0;
 
   /// The object's pose as the simulation knows it, and as it was when triggers were last tested.
   Pose pose, sweptFrom;
@@ -58,16 +60,20 @@ struct BodyState {
   struct LocalPlace {
     Handle<Object> parent;
     Pose pose;
-    bool operator==(const LocalPlace&) const = default;
   };
 
   bool PullColliderShapes();
+  void MeasureReach();
   void Assemble();
   btCollisionShape& AssembleShape(const std::vector<ColliderState*>& solids);
-  LocalPlace CurrentPlace() const;
+  /// Nobody has moved the object since it was last shown.
+  bool StaysAsShown() const;
   void Put(const Pose& local) const;
 
   bool _assembled = false;
+  /// When every collider is on the body's own object, their shapes change only with its scale.
+  bool _allOnBodyObject = false;
+  Vec3 _scaleSeen{0};
   Settings _settings;
   std::unique_ptr<btCollisionShape> _ownShape;
   Pose _placeBefore, _placeAfter;

@@ -42,6 +42,8 @@ void PhysicsWorld::Unfile(ColliderState& state) {
   _scenery.Remove(state);
   if (BodyState* body = std::exchange(state.body, nullptr)) {
     std::erase(body->colliders, &state);
+    body->collidersChanged = true;
+    --_onBodies[static_cast<std::size_t>(state.layer)];
     if (!state.trigger) body->Dismantle();
   }
 }
@@ -59,6 +61,8 @@ void PhysicsWorld::Refile() {
       if (const Handle<Body> body = collider->AttachedBody()) {
         state.body = body->_link.state;
         state.body->colliders.push_back(&state);
+        state.body->collidersChanged = true;
+        ++_onBodies[static_cast<std::size_t>(state.layer)];
         state.shape = collider->WorldShape();
         if (!state.trigger) state.body->Dismantle();
         Wake(*state.body);
@@ -141,6 +145,11 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, LayerMask layers) {
     nearest = {state.collider, ray.origin + ray.direction * *distance, *distance};
   };
   _scenery.ForEachAlong(ray, test);
+  bool bodiesMayBeHit = false;
+  for (int layer = 0; layer < Object::LayerCount; ++layer) {
+    bodiesMayBeHit |= (layers >> layer & 1) && _onBodies[static_cast<std::size_t>(layer)] > 0;
+  }
+  if (!bodiesMayBeHit) return nearest;
   for (const BodyState& body : _bodies) {
     for (const ColliderState* collider : body.colliders) test(*collider);
   }

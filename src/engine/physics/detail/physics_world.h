@@ -1,6 +1,7 @@
 // Keeps the bodies, colliders and joints of all scenes, and runs the physics step.
 #pragma once
 
+#include <array>
 #include <list>
 #include <vector>
 
@@ -64,6 +65,8 @@ class PhysicsWorld : public Trackable {
   PreciseStep _preciseStep;
   Touches _touches;
   std::uint64_t _lastSerial = 0;
+  /// How many colliders of each layer are on bodies, so that a ray need not look at bodies it would skip.
+  std::array<int, Object::LayerCount> _onBodies{};
 };
 
 }  // namespace engine

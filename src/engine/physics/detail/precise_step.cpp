@@ -9,8 +9,15 @@ namespace {
 
 constexpr float LongestMove = 0.5f;
 constexpr int MostParts = 64;
+/// Room for what lies near the body in a busy level, so that it is not found in the middle of play.
+constexpr std::size_t ManyObstacles = 256;
 
 }  // namespace
+
+PreciseStep::PreciseStep() {
+  _obstacles.reserve(ManyObstacles);
+  _pairings.reserve(ManyObstacles);
+}
 
 /// What cannot be pushed and lies within a step's travel, oldest first.
 void PreciseStep::FindObstacles(const BodyState& body, float travel, const Physics& physics) {

@@ -11,6 +11,7 @@ namespace engine {
 
 class PreciseStep {
  public:
+  PreciseStep();
   void Run(BodyState& body, const Physics& physics, Touches& touches);
 
  private:

@@ -18,11 +18,13 @@ Simulation::Simulation(const Physics& physics) : _physics(physics) {
 void Simulation::Add(btCollisionObject& object, const ColliderState& collider) {
   object.setUserIndex(collider.layer);
   object.setFriction(collider.collider->Friction());
+  // The filter reads these from the broadphase's own record, without reaching for the object.
+  const int group = collider.layer, mask = object.isStaticOrKinematicObject() ? Fixed : 0;
   if (btRigidBody* body = btRigidBody::upcast(&object)) {
-    world.addRigidBody(body);
+    world.addRigidBody(body, group, mask);
   } else {
     object.setActivationState(ISLAND_SLEEPING);
-    world.addCollisionObject(&object);
+    world.addCollisionObject(&object, group, mask);
   }
 }
 
@@ -36,10 +38,8 @@ void Simulation::Move(btCollisionObject& object, const Pose& pose) {
 }
 
 bool Simulation::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-  const auto& first = *static_cast<const btCollisionObject*>(a->m_clientObject);
-  const auto& second = *static_cast<const btCollisionObject*>(b->m_clientObject);
-  return !(first.isStaticOrKinematicObject() && second.isStaticOrKinematicObject()) &&
-         _physics.LayersMeet(first.getUserIndex(), second.getUserIndex());
+  return !(a->m_collisionFilterMask & b->m_collisionFilterMask & Fixed) &&
+         _physics.LayersMeet(a->m_collisionFilterGroup, b->m_collisionFilterGroup);
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 // Bullet's world, set up our way: no sleeping, no gravity or damping of its own, and our layer matrix.
 #pragma once
 
+#include <vector>
+
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/detail/bullet_memory.h"
 #include "engine/physics/detail/collider_state.h"
 #include "engine/physics/physics.h"
 
@@ -17,13 +20,20 @@ class Simulation : private btOverlapFilterCallback {
   void Remove(btCollisionObject& object) { world.removeCollisionObject(&object); }
   void Move(btCollisionObject& object, const Pose& pose);
 
+  /// First, so that it is in place before the rest are made.
+  BulletMemory memory;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  /// Where a body being put together sorts out its solid colliders, kept with its room.
+  std::vector<ColliderState*> solids;
 
  private:
+  /// A collision object's broadphase record carries its layer as the group, and this in the mask when it
+  /// cannot be pushed.
+  static constexpr int Fixed = 1;
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   const Physics& _physics;
 };

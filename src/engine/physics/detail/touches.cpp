@@ -1,11 +1,46 @@
 #include "engine/physics/detail/touches.h"
 
 #include <algorithm>
+#include <array>
+#include <typeinfo>
 
 #include "engine/physics/detail/body_state.h"
 #include "engine/physics/detail/bullet_math.h"
 
 namespace engine {
+
+namespace {
+
+/// Room for what a busy level has in one step, so that it is not found in the middle of play.
+constexpr std::size_t ManyPairs = 1024, ManyPoints = 4096;
+
+/// Whether a class of component hears of touches, found once for each class: every touch asks it of every
+/// component on both sides. A class is known by the address of its type, which at worst is known twice.
+bool Listens(const Component& component) {
+  struct Answer {
+    const std::type_info* type;
+    bool listens;
+  };
+  static std::array<Answer, 64> known;
+  static std::size_t count = 0;
+  const std::type_info* type = &typeid(component);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (known[i].type == type) return known[i].listens;
+  }
+  const bool listens = dynamic_cast<const CollisionListener*>(&component) != nullptr;
+  if (count < known.size()) known[count++] = {type, listens};
+  return listens;
+}
+
+}  // namespace
+
+Touches::Touches() {
+  for (Pairs* pairs : {&_overlaps, &_contacts}) {
+    pairs->now.reserve(ManyPairs);
+    pairs->before.reserve(ManyPairs);
+  }
+  _points.reserve(ManyPoints);
+}
 
 void Touches::Pairs::Settle() {
   std::ranges::sort(
@@ -56,7 +91,9 @@ void Touches::Tell(const Touch& touch, Call call) {
   if (!isLive(touch.a) || !isLive(touch.b)) return;
   const auto tell = [&](Object& object, const Side& other) {
     for (std::size_t i = 0; i < object.Components().size() && object.IsActive(); ++i) {
-      if (auto* listener = dynamic_cast<CollisionListener*>(object.Components()[i].get())) {
+      Component& component = *object.Components()[i];
+      if (!Listens(component)) continue;
+      if (auto* listener = dynamic_cast<CollisionListener*>(&component)) {
         Guarded([&] { call(*listener, other); });
       }
     }

@@ -9,6 +9,7 @@ namespace engine {
 
 class Touches {
  public:
+  Touches();
   void AddOverlap(const ColliderState& a, const ColliderState& b) { Add(_overlaps, a, b); }
   /// Takes the manifold's points that touch, in place of any that the same pair had earlier in this step.
   void AddContacts(const btPersistentManifold& manifold);

@@ -7,39 +7,61 @@ constexpr float SampleSpacing = 1;
 /// A body that got farther than this beyond what its own speed explains was put there, and met nothing
 /// between.
 constexpr float LongestCarry = 15;
+/// Room for the colliders of a busy level's bodies, so that it is not found in the middle of play.
+constexpr std::size_t ManySweeps = 1024;
 
 }  // namespace
 
 namespace detail {
 
-/// The way that one collider came in this step.
+/// The way that one collider came in this step. Most meet nothing, so at first only an outline that holds
+/// the whole way is worked out; the poses between are sampled when something comes within it.
 class Sweep {
  public:
-  explicit Sweep(ColliderState& state) : collider(&state), bounds(state.shape.Bounds()) {
+  explicit Sweep(ColliderState& state) : collider(&state) {
+    constexpr float Slack = 0.01f;
     const BodyState& body = *state.body;
-    const float moved = Distance(body.sweptFrom.position, body.pose.position);
-    const Quat turn = body.pose.rotation * glm::conjugate(body.sweptFrom.rotation);
-    const float turned = 2 * std::asin(std::min(glm::length(Vec3{turn.x, turn.y, turn.z}), 1.0f));
-    const float travel = moved + turned * body.Reach();
-    const float ownTravel = Clock::StepLength * (glm::length(body.body.Velocity()) +
-                                                 glm::length(body.body.AngularVelocity()) * body.Reach());
-    if (travel > ownTravel * 2 + LongestCarry) return;
-    _samples = std::max(static_cast<int>(std::ceil(travel / SampleSpacing)), 1);
-    for (int i = 1; i < _samples; ++i) bounds = bounds.Joined(At(i).Bounds());
+    const Vec3 from = body.sweptFrom.position, to = body.pose.position;
+    outline = Extent{glm::min(from, to), glm::max(from, to)}.Grown(body.reach + Slack);
   }
 
-  bool Meets(const Shape& other) const {
+  const Extent& Bounds() {
+    if (!_sampled) Sample();
+    return _bounds;
+  }
+  bool Meets(const Shape& other) {
+    if (!_sampled) Sample();
     for (int i = _samples; i > 0; --i) {
       if (At(i).Overlaps(other)) return true;
     }
     return false;
   }
-  bool IsLongerThan(const Sweep& other) const { return _samples > other._samples; }
+  bool IsLongerThan(Sweep& other) {
+    if (!_sampled) Sample();
+    if (!other._sampled) other.Sample();
+    return _samples > other._samples;
+  }
 
   ColliderState* collider;
-  Extent bounds;
+  /// Holds every pose of the way, with room to spare: the line between its ends, widened by the body's reach.
+  Extent outline;
 
  private:
+  void Sample() {
+    _sampled = true;
+    const ColliderState& state = *collider;
+    _bounds = state.shape.Bounds();
+    const BodyState& body = *state.body;
+    const float moved = Distance(body.sweptFrom.position, body.pose.position);
+    const Quat turn = body.pose.rotation * glm::conjugate(body.sweptFrom.rotation);
+    const float turned = 2 * std::asin(std::min(glm::length(Vec3{turn.x, turn.y, turn.z}), 1.0f));
+    const float travel = moved + turned * body.reach;
+    const float ownTravel = Clock::StepLength * (glm::length(body.body.Velocity()) +
+                                                 glm::length(body.body.AngularVelocity()) * body.reach);
+    if (travel > ownTravel * 2 + LongestCarry) return;
+    _samples = std::max(static_cast<int>(std::ceil(travel / SampleSpacing)), 1);
+    for (int i = 1; i < _samples; ++i) _bounds = _bounds.Joined(At(i).Bounds());
+  }
   Shape At(int sample) const {
     if (sample == _samples) return collider->shape;
     const BodyState& body = *collider->body;
@@ -48,14 +70,16 @@ class Sweep {
                                            Lerp(body.sweptFrom.rotation, body.pose.rotation, t)});
   }
 
+  bool _sampled = false;
   int _samples = 1;
+  Extent _bounds;
 };
 
 }  // namespace detail
 
 using detail::Sweep;
 
-TriggerSweep::TriggerSweep() = default;
+TriggerSweep::TriggerSweep() { _sweeps.reserve(ManySweeps); }
 TriggerSweep::~TriggerSweep() = default;
 
 void TriggerSweep::Run(std::list<BodyState>& bodies, const Scenery& scenery, const Physics& physics,
@@ -66,20 +90,26 @@ void TriggerSweep::Run(std::list<BodyState>& bodies, const Scenery& scenery, con
     for (ColliderState* collider : body.colliders) sweeps.emplace_back(*collider);
   }
 
-  for (const Sweep& sweep : sweeps) {
+  for (Sweep& sweep : sweeps) {
     const ColliderState& own = *sweep.collider;
     const auto test = [&](const ColliderState& fixed) {
       if (physics.LayersMeet(own.layer, fixed.layer) && sweep.Meets(fixed.shape))
         touches.AddOverlap(own, fixed);
     };
-    scenery.ForEachNear(sweep.bounds, true, test);
+    bool near = own.trigger;
+    if (!near) {
+      scenery.ForEachNear(sweep.outline, true, [&](const ColliderState& fixed) {
+        near |= physics.LayersMeet(own.layer, fixed.layer);
+      });
+    }
+    if (near) scenery.ForEachNear(sweep.Bounds(), true, test);
     if (!own.trigger) continue;
 
-    scenery.ForEachNear(sweep.bounds, false, test);
-    for (const Sweep& other : sweeps) {
+    scenery.ForEachNear(sweep.Bounds(), false, test);
+    for (Sweep& other : sweeps) {
       const ColliderState& moving = *other.collider;
-      if (!sweep.bounds.Meets(other.bounds) || moving.body == own.body) continue;
-      if (!physics.LayersMeet(own.layer, moving.layer)) continue;
+      if (moving.body == own.body || !physics.LayersMeet(own.layer, moving.layer)) continue;
+      if (!sweep.Bounds().Meets(other.outline) || !sweep.Bounds().Meets(other.Bounds())) continue;
       if (other.IsLongerThan(sweep) ? other.Meets(own.shape) : sweep.Meets(moving.shape)) {
         touches.AddOverlap(own, moving);
       }
