@@ -78,7 +78,7 @@ void MeasureStartUp() {
   launch.driver.RunFrames(1);
   launch.Draw(true);
   const double firstFrame = watch.Milliseconds();
-  Report("First frame", firstFrame / 1000, "s", "at most 0.5");
+  Report("First frame", firstFrame / 1000, "s", "at most 0.3");
 
   // The window runs no faster than the clock, so each frame takes its 1/60 s at least.
   double elapsed = firstFrame;

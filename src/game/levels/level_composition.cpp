@@ -49,11 +49,13 @@ void LevelComposition::FindBlocksId() {
 void LevelComposition::FindBlocks(const std::vector<SegmentTemplate>& allBlocks) {
   Clear();
   FindBlocksId();
+  // Worked out once, not once for each block: a launch reads every level.
+  std::vector<std::string> templateIds;
+  for (const SegmentTemplate& s : allBlocks) templateIds.push_back(ToUpper(IdOf(s, 2)));
   for (std::string id : SplitAt('\t', _blocksSt)) {
     _existKey.push_back(std::erase(id, KeyMark) > 0);
-    id = ToUpper(id);
-    _blocks.push_back(
-        LastThat(allBlocks, [&](const SegmentTemplate& s) { return ToUpper(IdOf(s, 2)) == id; }));
+    const auto last = std::find(templateIds.rbegin(), templateIds.rend(), ToUpper(id));
+    _blocks.push_back(last == templateIds.rend() ? nullptr : &allBlocks[templateIds.rend() - last - 1]);
   }
 }
 

@@ -112,7 +112,16 @@ TEST(Fonts, AMissingFileNamesItsPackage) {
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("fonts-open-sans")));
 }
 
-TEST(LetterCase, FollowsTheLanguage) { EXPECT_EQ(ToUpper("schließen, да", "de"), "SCHLIESSEN, ДА"); }
+TEST(LetterCase, FollowsTheLanguage) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"schließen, да", "de", "SCHLIESSEN, ДА"},
+      {"Start-level 2", "en", "START-LEVEL 2"},
+      {"istanbul", "en", "ISTANBUL"},
+      {"istanbul", "tr", "İSTANBUL"},
+      {"istanbul", "tr-TR", "İSTANBUL"},
+      {"istanbul", "az", "İSTANBUL"}};
+  for (const auto& [text, language, upper] : cases) EXPECT_EQ(ToUpper(text, language), upper) << language;
+}
 
 TEST(NumberFormat, WritesDecimalsAsEachLanguageDoesWithoutGrouping) {
   for (const char* language : {"de", "ru", "es", "fr", "it", "pt", "pt-br"})

@@ -1,13 +1,18 @@
 #include "engine/render/detail/gpu_cache.h"
 
+#include "engine/render/detail/mipmaps.h"
+
 namespace engine {
 namespace {
 
 void Upload(const Texture& texture) {
   bool isAlpha = texture.PixelFormat() == Texture::Format::Alpha;
+  auto load = [&](int level, int width, int height, const uint8_t* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, level, isAlpha ? GL_R8 : GL_RGBA8, width, height, 0,
+                 isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  };
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
-               isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().data());
+  load(0, texture.Width(), texture.Height(), texture.Pixels().data());
   if (isAlpha) {
     for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -19,7 +24,12 @@ void Upload(const Texture& texture) {
   // Blending two mipmap levels would double the software renderer's work.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!texture.mipmaps) return;
+  int level = 0;
+  for (const MipmapLevel& smaller :
+       Mipmaps(texture.Width(), texture.Height(), texture.BytesPerPixel(), texture.Pixels())) {
+    load(++level, smaller.width, smaller.height, smaller.pixels.data());
+  }
 }
 
 }  // namespace

@@ -13,29 +13,6 @@ namespace {
 
 constexpr float SubpixelsPerPixel = 64;
 
-/// Spreads the coverage by a disc. Unlike a stroked path, this cannot leave holes in tight counters.
-GlyphBitmap Grow(const GlyphBitmap& glyph, float radius) {
-  const int reach = static_cast<int>(std::ceil(radius));
-  GlyphBitmap grown{
-      glyph.width + 2 * reach, glyph.height + 2 * reach, glyph.left - reach, glyph.top + reach, {}};
-  grown.coverage.resize(static_cast<size_t>(grown.width) * grown.height);
-  for (int dy = -reach; dy <= reach; ++dy) {
-    for (int dx = -reach; dx <= reach; ++dx) {
-      const float share =
-          std::min(radius + 1 - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 1.f);
-      if (share <= 0) continue;
-      const int weight = static_cast<int>(share * 256);
-      for (int y = 0; y < glyph.height; ++y) {
-        const uint8_t* from = &glyph.coverage[static_cast<size_t>(y) * glyph.width];
-        uint8_t* to = &grown.coverage[static_cast<size_t>(y + dy + reach) * grown.width + dx + reach];
-        for (int x = 0; x < glyph.width; ++x)
-          to[x] = std::max(to[x], static_cast<uint8_t>(from[x] * weight >> 8));
-      }
-    }
-  }
-  return grown;
-}
-
 }  // namespace
 
 FontFace::FontFace(const std::filesystem::path& folder, const FontFile& file) : _file(file) {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/text/detail/glyph_bitmap.h"
+
 namespace engine::detail {
 
 /// Lengths are shares of the text's size.
@@ -22,15 +24,6 @@ struct FontFile {
   float scale = 1;
   float thickening = 0;
   float lineHeight = 1.24f;
-};
-
-/// Coverage, top row first. `left` and `top` lead from the pen to the first pixel, y up.
-struct GlyphBitmap {
-  int width = 0;
-  int height = 0;
-  int left = 0;
-  int top = 0;
-  std::vector<uint8_t> coverage;
 };
 
 template <auto Release>
