@@ -8,6 +8,7 @@ namespace dorvane::bench {
 namespace {
 
 constexpr int Repeats = 60;
+constexpr double SettlingSeconds = 10;
 
 /// The median shows what one usually makes, the mean what the rare ones add.
 void ReportAllocations(const std::string& what, const std::vector<double>& made) {
@@ -25,8 +26,11 @@ void MeasureAllocations() {
   {
     Launch launch(1);
     launch.driver.WaitUntil([] { return FindObject("StartScreen") && !FindWithTag("LoadingCanvas"); }, 10);
-    launch.driver.Wait(1);
+    // What the start screen does once, in its first seconds, is not idle: the banner arrives at 2 s, the
+    // preferences are saved and the analytics' user properties go out by 6 s.
+    launch.driver.Wait(SettlingSeconds);
     std::vector<double> made;
+    made.reserve(Repeats);
     for (int frame = 0; frame < Repeats; ++frame) {
       const AllocationCount count;
       launch.driver.RunFrames(1);

@@ -5,6 +5,9 @@ namespace engine {
 std::vector<TextQuad> Typesetter::Quads(const TextLayout& layout, const TextStyle& style,
                                         float pixelsPerUnit) {
   std::vector<TextQuad> quads;
+  // One picture of each glyph, and one more for each of its drop and outline: room for all at once.
+  const std::size_t passes = 1 + (style.drop > 0 ? 1 : 0) + (style.outline > 0 ? 1 : 0);
+  quads.reserve(layout.glyphs.size() * passes);
   const float size = layout.size;
   const int pixelSize = GlyphAtlas::PixelSizeFor(size * pixelsPerUnit);
   const auto add = [&](const PlacedGlyph& glyph, float outline, float drop, Color color) {

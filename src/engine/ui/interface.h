@@ -4,7 +4,6 @@
 // comparison.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,10 +44,12 @@ class Interface : public Trackable {
  private:
   /// What an object takes over from those above it.
   struct Placement;
-  using Visitor = std::function<void(Object&, const Placement&)>;
 
   void FitCanvases();
+  /// Calls `visitor(object, placement)` for each object that can be seen, in the order of painting.
+  template <class Visitor>
   void Visit(const Visitor& visitor) const;
+  template <class Visitor>
   static void Visit(Object& object, Placement placement, const Visitor& visitor);
 
   std::vector<Handle<Canvas>> _canvases;

@@ -30,8 +30,8 @@ UiRect& UiRect::SetExtraSize(Vec2 extra) {
   return extra == _extraSize ? *this : Reshape([&] { _extraSize = extra; });
 }
 
-Rect UiRect::Area() const {
-  const Vec2 size = Size();
+Rect UiRect::AreaWithin(const Rect& parentArea) const {
+  const Vec2 size = parentArea.Size() * (_anchorMax - _anchorMin) + _extraSize;
   return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 

@@ -42,14 +42,17 @@ class UiRect : public Component {
   UiRect& SetExtraSize(Vec2 extra);
 
   /// In the object's own space.
-  Rect Area() const;
+  Rect Area() const { return AreaWithin(ParentArea()); }
+  /// The same, for one who knows the area of the parent's rectangle (or an empty one if it has none).
+  Rect AreaWithin(const Rect& parentArea) const;
   /// The upright rectangle round its corners, in the world.
   Rect WorldArea() const;
   /// The point of the object's own space under a pixel of the screen.
   Vec2 FromScreen(Vec2 pixel) const;
+  /// The area of the parent's rectangle, or an empty one if it has none.
+  Rect ParentArea() const;
 
  private:
-  Rect ParentArea() const;
   Vec2 AnchorPoint() const;
   Vec2 AnchoredSize() const { return ParentArea().Size() * (_anchorMax - _anchorMin); }
   /// Makes a change while this rectangle and those below it keep their anchored positions.

@@ -112,6 +112,17 @@ TEST_F(InterfaceTest, TheFingerGoesToWhatIsOnTop) {
   EXPECT_EQ(Use<Interface>().HitTest({1, 1}).Peek(), &backdrop);
 }
 
+TEST_F(InterfaceTest, CanvasesArePaintedAndTouchedByOrderAndAmongEqualsInTheOrderTheyCame) {
+  Box(root, "Box", {}, {100, 100});
+  for (const auto& [name, order] : {std::pair{"Upper", 1}, {"Lower", -1}, {"LaterUpper", 1}}) {
+    Box(Canvas::AddTo(Object::Spawn(name), order).Owner(), "Box", {}, {100, 100});
+  }
+  std::vector<std::string> painted;
+  for (const ShownItem& item : Use<Interface>().Shown()) painted.push_back(item.path);
+  EXPECT_THAT(painted, ElementsAre("Lower/Box", "Canvas/Box", "Upper/Box", "LaterUpper/Box"));
+  EXPECT_EQ(Use<Interface>().HitTest(Pixel({0, 0}))->Path(), "LaterUpper/Box");
+}
+
 TEST_F(InterfaceTest, AButtonAnswersOnlyWhileUsableAndMayDestroyItself) {
   auto& button = Box(root, "Button", {}, {200, 200}).Add<Button>();
   int clicks = 0;
