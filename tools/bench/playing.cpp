@@ -41,7 +41,7 @@ int HeaviestLevel() {
 }
 
 /// Draws every frame of `play`. A frame's time is its logic and its drawing.
-void TimeFrames(Launch& launch, const std::string& what, bool smoothEdges,
+void TimeFrames(Launch& launch, const std::string& what, bool smoothEdges, std::string_view slowestAim,
                 const std::function<void()>& play) {
   std::vector<double> times;
   int mostCalls = 0;
@@ -57,7 +57,7 @@ void TimeFrames(Launch& launch, const std::string& what, bool smoothEdges,
   play();
   const std::string title = fmt::format("{}, {} edges", what, smoothEdges ? "smooth" : "plain");
   Report(title + ": median frame", Percentile(times, 0.5), "ms");
-  Report(title + ": 95th percentile", Percentile(times, 0.95), "ms", "at most 16.7");
+  Report(title + ": 95th percentile", Percentile(times, 0.95), "ms", slowestAim);
   if (!smoothEdges) Report(what + ": most draw calls", mostCalls, "", "at most 100 in play");
 }
 
@@ -96,14 +96,15 @@ void MeasureDrawing() {
   for (const bool smoothEdges : {false, true}) {
     Launch launch(level);
     launch.ReachLevel();
-    TimeFrames(launch, fmt::format("Level {}", level), smoothEdges,
+    TimeFrames(launch, fmt::format("Level {}", level), smoothEdges, "at most 16.7",
                [&] { drive::Autoplayer(launch.driver).PlayLevel(); });
   }
   for (const bool smoothEdges : {false, true}) {
     Launch launch(2);
     launch.ReachLevel();
     launch.driver.Tap("Button_Shop");
-    TimeFrames(launch, "Shop", smoothEdges, [&] { BrowseShelves(launch.driver); });
+    TimeFrames(launch, "Shop", smoothEdges, smoothEdges ? "at most 12" : "at most 16.7",
+               [&] { BrowseShelves(launch.driver); });
   }
 }
 

@@ -16,6 +16,22 @@ Rect BoundsOf(std::span<const DrawList::Vertex> vertices) {
   return Between(low, high);
 }
 
+/// Whether the corners, in order around the edge, are exactly those of a rectangle holding all of `area`.
+bool IsRectangleOver(const std::array<DrawList::Vertex, 4>& corners, const Rect& area) {
+  const Vec2 low = glm::min(glm::min(corners[0].position, corners[1].position),
+                            glm::min(corners[2].position, corners[3].position));
+  const Vec2 high = glm::max(glm::max(corners[0].position, corners[1].position),
+                             glm::max(corners[2].position, corners[3].position));
+  if (glm::any(glm::greaterThan(low, area.Min())) || glm::any(glm::lessThan(high, area.Max()))) return false;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 corner = corners[i].position, opposite = corners[(i + 2) % corners.size()].position;
+    const bool onTheBox =
+        (corner.x == low.x || corner.x == high.x) && (corner.y == low.y || corner.y == high.y);
+    if (!onTheBox || corner.x == opposite.x || corner.y == opposite.y) return false;
+  }
+  return true;
+}
+
 bool Covers(const DrawList::Command& command, const Rect& bounds) {
   return std::ranges::any_of(command.covered,
                              [&](const Rect& rect) { return !rect.Intersection(bounds).IsEmpty(); });
@@ -37,6 +53,13 @@ void DrawList::AddRect(const Texture* texture, const Rect& rect, Color color, co
 }
 
 void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
+  // An opaque colour over the whole frame hides all that came before it, the world included.
+  const bool isOpaque =
+      !texture && std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a >= 1; });
+  if (isOpaque && _clips.back() == _clips.front() && IsRectangleOver(corners, _clips.front())) {
+    _commands.clear();
+    _hidesWorld = true;
+  }
   std::array<Vertex, std::size(QuadTriangles)> vertices;
   std::ranges::transform(QuadTriangles, vertices.begin(), [&](int index) { return corners[index]; });
   AddTriangles(texture, vertices);
@@ -60,6 +83,7 @@ void DrawList::AddModel(const Drawable& drawable, const Mat4& worldToPixels, flo
   bool continuesGroup = !_commands.empty() && _commands.back().models && _commands.back().clip == clip &&
                         _commands.back().worldToPixels == worldToPixels && _modelsAreLast;
   if (!continuesGroup) {
+    ++_modelGroups;
     _commands.push_back(
         {.clip = clip, .models = std::make_unique<RenderQueue>(), .worldToPixels = worldToPixels});
   }

@@ -53,6 +53,10 @@ class DrawList {
   void AddModel(const Drawable& drawable, const Mat4& worldToPixels, float opacity = 1);
 
   const std::vector<Command>& Commands() const { return _commands; }
+  /// Whether something opaque covers the whole frame, so that nothing below it need be drawn.
+  bool HidesWorld() const { return _hidesWorld; }
+  /// How many groups of models were added, those hidden by such a cover included.
+  int ModelGroups() const { return _modelGroups; }
 
  private:
   Command& CommandFor(const Texture* texture, const Rect& bounds);
@@ -61,6 +65,8 @@ class DrawList {
   std::vector<Rect> _clips;
   std::vector<Command> _commands;
   bool _modelsAreLast = false;
+  bool _hidesWorld = false;
+  int _modelGroups = 0;
 };
 
 }  // namespace engine

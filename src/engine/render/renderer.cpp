@@ -49,6 +49,7 @@ void Scissor(const Rect& clip, float frameHeight) {
 }  // namespace
 
 struct Renderer::Gpu {
+  void Clear(Color color);
   void DrawWorld(const Frame& frame);
   void DrawOverlay(const DrawList& overlay);
 
@@ -57,6 +58,13 @@ struct Renderer::Gpu {
   std::optional<RenderTarget> target;
   std::optional<RenderTarget> resolved;
 };
+
+void Renderer::Gpu::Clear(Color color) {
+  target->Bind();
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
 void Renderer::Gpu::DrawWorld(const Frame& frame) {
   const Atmosphere& air = frame.atmosphere;
@@ -67,9 +75,7 @@ void Renderer::Gpu::DrawWorld(const Frame& frame) {
   glDisable(GL_BLEND);
   const MeshPass pass{frame.viewpoint, air, false, shadows.Draw(frame, painter)};
 
-  target->Bind();
-  glClearColor(fog.r, fog.g, fog.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Clear(fog);
   painter.DrawSolid(frame.world, pass);
   glDepthMask(GL_FALSE);
   painter.DrawTriangles(Mat4(1), nullptr, EasedGradient(1, frame.clearColor, 1 - air.skyHeight, fog));
@@ -87,14 +93,18 @@ void Renderer::Gpu::DrawOverlay(const DrawList& overlay) {
   const Mat4 pixelsToClip = glm::orthoLH_NO(0.f, size.x, size.y, 0.f, -reach, reach);
 
   // Each group of models has a slice of the depth range, nearer than the one before: cheaper than clearing.
-  const auto groups =
-      std::ranges::count_if(overlay.Commands(), [](const auto& command) { return !!command.models; });
-  auto slicesLeft = groups;
+  // Groups under a cover keep theirs, so that those seen are drawn the same as without it.
+  const int groups = overlay.ModelGroups();
+  int slicesLeft = groups;
   if (groups > 0) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
   }
 
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
   for (const DrawList::Command& command : overlay.Commands()) {
     Scissor(command.clip, size.y);
@@ -126,7 +136,11 @@ int Renderer::Draw(const Frame& frame) {
     _gpu->resolved.emplace(size, 0);
   }
   _gpu->painter.BeginFrame();
-  _gpu->DrawWorld(frame);
+  if (frame.overlay.HidesWorld()) {
+    _gpu->Clear(frame.atmosphere.fogColor);
+  } else {
+    _gpu->DrawWorld(frame);
+  }
   _gpu->DrawOverlay(frame.overlay);
   _gpu->target->CopyTo(*_gpu->resolved);
   return _gpu->painter.DrawCalls();

@@ -1,7 +1,8 @@
 // Draws frames with OpenGL ES 3. It needs a current context for its whole life (a window's, or an
 // `OffscreenContext`), and nothing else in the engine touches the driver.
 //
-// A frame is: shadow casters, solid meshes, sky, transparent things, haze, interface.
+// A frame is: shadow casters, solid meshes, sky, transparent things, haze, interface. Under an interface that
+// covers the whole frame with an opaque colour, only the interface is drawn.
 #pragma once
 
 #include <memory>

@@ -168,6 +168,37 @@ TEST_F(RendererTest, PaintsTheInterfaceInOrderWithItsModelsClipped) {
   EXPECT_THAT(picture.At(5, 150), LooksLike(White));
 }
 
+TEST_F(RendererTest, AnOpaqueLayerOverTheWholeFrameHidesTheWorldAndWhatWasPaintedBefore) {
+  AddBox({0, 0, 5}, {300, 300, 1}, {.tint = Red, .lit = false});
+  Object& panel = Object::Spawn("Panel");
+  Rect layer;
+  Color color;
+  Use<Stage>().PaintInterface.Subscribe(panel, [&](DrawList& list) {
+    list.AddRect(nullptr, {10, 10, 20, 20}, Blue);
+    list.AddRect(nullptr, layer, color);
+    list.AddRect(nullptr, {0, 0, 10, 10}, Blue);
+  });
+  struct Case {
+    Rect layer;
+    Color color;
+    Color seenAtTheTop;
+  };
+  // A layer that lets anything through, or leaves a row uncovered, hides nothing.
+  for (const auto& [area, tint, seen] : {Case{{-5, -5, 100, 170}, Green, Green},
+                                         Case{{-5, -5, 100, 170}, Green.WithAlpha(0.5f), {0.5f, 0.5f, 0, 1}},
+                                         Case{{0, 1, 90, 160}, Green, Red}}) {
+    layer = area;
+    color = tint;
+    const int calls = Draw();
+    EXPECT_THAT(picture.At(45, 0), LooksLike(seen));
+    EXPECT_THAT(picture.At(5, 5), LooksLike(Blue));
+    if (seen == Green) {
+      EXPECT_EQ(calls, 1) << "the layer and what lies on it share a call, and nothing is below";
+      EXPECT_THAT(picture.At(20, 20), LooksLike(Green));
+    }
+  }
+}
+
 TEST_F(RendererTest, ParticlesFlyWhereTheyWereThrownAndLeaveTheGamesRandomSourceAlone) {
   Random untouched = Use<Random>();
   Object& emitter = Object::Spawn("Emitter");
