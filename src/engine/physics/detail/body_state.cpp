@@ -104,6 +104,7 @@ void BodyState::Assemble() {
   solids.assign(colliders.begin(), colliders.end());
   std::erase_if(solids, [](const ColliderState* collider) { return collider->trigger; });
   btCollisionShape& shape = AssembleShape(solids);
+  _fromCentre = centre.Inverse();
   const auto make = [&](float mass, const btVector3& inertia) {
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
     info.m_startWorldTransform = ToBullet(pose * centre);
@@ -158,12 +159,19 @@ void BodyState::Push() {
   body._velocity = FromBullet(mover->getLinearVelocity());
   body._angularVelocity = FromBullet(mover->getAngularVelocity());
 
-  const Pose moved = FromBullet(mover->getWorldTransform()) * centre.Inverse();
+  const Pose moved = FromBullet(mover->getWorldTransform()) * _fromCentre;
   _placeBefore = {object.LocalPosition(), object.LocalRotation()};
-  object.SetPosition(moved.position).SetRotation(moved.rotation);
-  _placeAfter = {object.LocalPosition(), object.LocalRotation()};
-  _shown = LocalPlace{object.Parent(), _placeAfter};
-  pose = WorldPose(object);
+  const Handle<Object> parent = object.Parent();
+  if (parent) {
+    object.SetPosition(moved.position).SetRotation(moved.rotation);
+    _placeAfter = {object.LocalPosition(), object.LocalRotation()};
+    pose = WorldPose(object);
+  } else {
+    // A root's place in the world is its local place.
+    object.SetLocalPosition(moved.position).SetLocalRotation(moved.rotation);
+    _placeAfter = pose = moved;
+  }
+  _shown = LocalPlace{parent, _placeAfter};
   for (ColliderState* collider : colliders) collider->shape = collider->shapeOnBody.PlacedBy(pose);
 }
 

@@ -90,6 +90,16 @@ void TriggerSweep::Run(std::list<BodyState>& bodies, const Scenery& scenery, con
     for (ColliderState* collider : body.colliders) sweeps.emplace_back(*collider);
   }
 
+  // Most of what flies is on layers that no trigger standing in the scenery waits for.
+  const LayerMask fixedTriggers = scenery.TriggerLayers();
+  LayerMask meetFixedTriggers = 0;
+  for (int layer = 0; layer < Object::LayerCount; ++layer) {
+    for (int other = 0; other < Object::LayerCount; ++other) {
+      if ((fixedTriggers >> other & 1) && physics.LayersMeet(layer, other))
+        meetFixedTriggers |= LayerMask{1} << layer;
+    }
+  }
+
   for (Sweep& sweep : sweeps) {
     const ColliderState& own = *sweep.collider;
     const auto test = [&](const ColliderState& fixed) {
@@ -97,7 +107,7 @@ void TriggerSweep::Run(std::list<BodyState>& bodies, const Scenery& scenery, con
         touches.AddOverlap(own, fixed);
     };
     bool near = own.trigger;
-    if (!near) {
+    if (!near && (meetFixedTriggers >> own.layer & 1)) {
       scenery.ForEachNear(sweep.outline, true, [&](const ColliderState& fixed) {
         near |= physics.LayersMeet(own.layer, fixed.layer);
       });
