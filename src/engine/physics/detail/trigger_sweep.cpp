@@ -18,11 +18,11 @@ namespace detail {
 /// the whole way is worked out; the poses between are sampled when something comes within it.
 class Sweep {
  public:
-  explicit Sweep(ColliderState& state) : collider(&state) {
+  explicit Sweep(ColliderState& state) : collider(&state), from(state.body->sweptFrom) {
     constexpr float Slack = 0.01f;
     const BodyState& body = *state.body;
-    const Vec3 from = body.sweptFrom.position, to = body.pose.position;
-    outline = Extent{glm::min(from, to), glm::max(from, to)}.Grown(body.reach + Slack);
+    const Vec3 to = body.pose.position;
+    outline = Extent{glm::min(from.position, to), glm::max(from.position, to)}.Grown(body.reach + Slack);
   }
 
   const Extent& Bounds() {
@@ -43,6 +43,8 @@ class Sweep {
   }
 
   ColliderState* collider;
+  /// Where the body was when triggers were last tested.
+  Pose from;
   /// Holds every pose of the way, with room to spare: the line between its ends, widened by the body's reach.
   Extent outline;
 
@@ -52,8 +54,8 @@ class Sweep {
     const ColliderState& state = *collider;
     _bounds = state.shape.Bounds();
     const BodyState& body = *state.body;
-    const float moved = Distance(body.sweptFrom.position, body.pose.position);
-    const Quat turn = body.pose.rotation * glm::conjugate(body.sweptFrom.rotation);
+    const float moved = Distance(from.position, body.pose.position);
+    const Quat turn = body.pose.rotation * glm::conjugate(from.rotation);
     const float turned = 2 * std::asin(std::min(glm::length(Vec3{turn.x, turn.y, turn.z}), 1.0f));
     const float travel = moved + turned * body.reach;
     const float ownTravel = Clock::StepLength * (glm::length(body.body.Velocity()) +
@@ -66,8 +68,8 @@ class Sweep {
     if (sample == _samples) return collider->shape;
     const BodyState& body = *collider->body;
     const float t = static_cast<float>(sample) / static_cast<float>(_samples);
-    return collider->shapeOnBody.PlacedBy({Lerp(body.sweptFrom.position, body.pose.position, t),
-                                           Lerp(body.sweptFrom.rotation, body.pose.rotation, t)});
+    return collider->shapeOnBody.PlacedBy(
+        {Lerp(from.position, body.pose.position, t), Lerp(from.rotation, body.pose.rotation, t)});
   }
 
   bool _sampled = false;
@@ -86,8 +88,10 @@ void TriggerSweep::Run(std::list<BodyState>& bodies, const Scenery& scenery, con
                        Touches& touches) {
   std::vector<Sweep>& sweeps = _sweeps;
   sweeps.clear();
+  // Each sweep keeps where its body came from, so that the next can begin from here at once.
   for (BodyState& body : bodies) {
     for (ColliderState* collider : body.colliders) sweeps.emplace_back(*collider);
+    body.sweptFrom = body.pose;
   }
 
   // Most of what flies is on layers that no trigger standing in the scenery waits for.
@@ -125,7 +129,6 @@ void TriggerSweep::Run(std::list<BodyState>& bodies, const Scenery& scenery, con
       }
     }
   }
-  for (BodyState& body : bodies) body.sweptFrom = body.pose;
 }
 
 }  // namespace engine
