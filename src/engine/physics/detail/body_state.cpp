@@ -43,12 +43,7 @@ bool BodyState::PullColliderShapes() {
   // Whatever else a collider's shape on the body depends on comes and goes with it.
   const Vec3 scale = WorldScale(body.Owner());
   bool solidChanged = false, changed = std::exchange(collidersChanged, false);
-  if (!changed && _allOnBodyObject && scale == _scaleSeen) {
-    if (!IsDynamic()) {
-      for (ColliderState* collider : colliders) collider->shape = collider->shapeOnBody.PlacedBy(pose);
-    }
-    return false;
-  }
+  if (!changed && _allOnBodyObject && scale == _scaleSeen) return false;
   _scaleSeen = scale;
   _allOnBodyObject = std::ranges::all_of(colliders, [&](const ColliderState* collider) {
     return &collider->collider->Owner() == &body.Owner();
@@ -59,8 +54,6 @@ bool BodyState::PullColliderShapes() {
     changed |= differs;
     solidChanged |= !collider->trigger && differs;
     collider->shapeOnBody = shape;
-    // A dynamic body's colliders are placed once it has moved.
-    if (!IsDynamic()) collider->shape = shape.PlacedBy(pose);
   }
   if (changed) MeasureReach();
   return solidChanged;
@@ -172,7 +165,6 @@ void BodyState::Push() {
     _placeAfter = pose = moved;
   }
   _shown = LocalPlace{parent, _placeAfter};
-  for (ColliderState* collider : colliders) collider->shape = collider->shapeOnBody.PlacedBy(pose);
 }
 
 bool BodyState::StaysAsShown() const {

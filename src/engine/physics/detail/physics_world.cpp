@@ -71,7 +71,6 @@ void PhysicsWorld::Refile() {
         state.body->colliders.push_back(&state);
         state.body->collidersChanged = true;
         ++_onBodies[static_cast<std::size_t>(state.layer)];
-        state.shape = collider->WorldShape();
         if (!state.trigger) state.body->Dismantle();
         Wake(*state.body);
       }

@@ -36,6 +36,11 @@ class Sweep {
     }
     return false;
   }
+  /// The collider where the body is now.
+  const Shape& End() {
+    if (!_sampled) Sample();
+    return _end;
+  }
   bool IsLongerThan(Sweep& other) {
     if (!_sampled) Sample();
     if (!other._sampled) other.Sample();
@@ -52,8 +57,9 @@ class Sweep {
   void Sample() {
     _sampled = true;
     const ColliderState& state = *collider;
-    _bounds = state.shape.Bounds();
     const BodyState& body = *state.body;
+    _end = state.shapeOnBody.PlacedBy(body.pose);
+    _bounds = _end.Bounds();
     const float moved = Distance(from.position, body.pose.position);
     const Quat turn = body.pose.rotation * glm::conjugate(from.rotation);
     const float turned = 2 * std::asin(std::min(glm::length(Vec3{turn.x, turn.y, turn.z}), 1.0f));
@@ -65,7 +71,7 @@ class Sweep {
     for (int i = 1; i < _samples; ++i) _bounds = _bounds.Joined(At(i).Bounds());
   }
   Shape At(int sample) const {
-    if (sample == _samples) return collider->shape;
+    if (sample == _samples) return _end;
     const BodyState& body = *collider->body;
     const float t = static_cast<float>(sample) / static_cast<float>(_samples);
     return collider->shapeOnBody.PlacedBy(
@@ -73,6 +79,7 @@ class Sweep {
   }
 
   bool _sampled = false;
+  Shape _end;
   int _samples = 1;
   Extent _bounds;
 };
@@ -124,7 +131,7 @@ void TriggerSweep::Run(std::list<BodyState>& bodies, const Scenery& scenery, con
       const ColliderState& moving = *other.collider;
       if (moving.body == own.body || !physics.LayersMeet(own.layer, moving.layer)) continue;
       if (!sweep.Bounds().Meets(other.outline) || !sweep.Bounds().Meets(other.Bounds())) continue;
-      if (other.IsLongerThan(sweep) ? other.Meets(own.shape) : sweep.Meets(moving.shape)) {
+      if (other.IsLongerThan(sweep) ? other.Meets(sweep.End()) : sweep.Meets(other.End())) {
         touches.AddOverlap(own, moving);
       }
     }
