@@ -18,7 +18,8 @@ namespace detail {
 /// the whole way is worked out; the poses between are sampled when something comes within it.
 class Sweep {
  public:
-  explicit Sweep(ColliderState& state) : collider(&state), from(state.body->sweptFrom) {
+  explicit Sweep(ColliderState& state)
+      : collider(&state), ownBody(state.body), layer(state.layer), from(state.body->sweptFrom) {
     constexpr float Slack = 0.01f;
     const BodyState& body = *state.body;
     const Vec3 to = body.pose.position;
@@ -48,6 +49,9 @@ class Sweep {
   }
 
   ColliderState* collider;
+  /// The collider's, kept here so that a trigger looking over every sweep need not reach for them.
+  const BodyState* ownBody;
+  int layer;
   /// Where the body was when triggers were last tested.
   Pose from;
   /// Holds every pose of the way, with room to spare: the line between its ends, widened by the body's reach.
@@ -128,11 +132,10 @@ void TriggerSweep::Run(std::list<BodyState>& bodies, const Scenery& scenery, con
 
     scenery.ForEachNear(sweep.Bounds(), false, test);
     for (Sweep& other : sweeps) {
-      const ColliderState& moving = *other.collider;
-      if (moving.body == own.body || !physics.LayersMeet(own.layer, moving.layer)) continue;
+      if (other.ownBody == sweep.ownBody || !physics.LayersMeet(sweep.layer, other.layer)) continue;
       if (!sweep.Bounds().Meets(other.outline) || !sweep.Bounds().Meets(other.Bounds())) continue;
       if (other.IsLongerThan(sweep) ? other.Meets(sweep.End()) : sweep.Meets(other.End())) {
-        touches.AddOverlap(own, moving);
+        touches.AddOverlap(own, *other.collider);
       }
     }
   }
