@@ -122,6 +122,21 @@ TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeitherStopNorReport) {
   EXPECT_THAT(sensor.heard, testing::IsEmpty());
 }
 
+TEST_F(PhysicsTest, AStandingTriggerIsMetOrPassedByTheLayerItIsMovedTo) {
+  physics.IgnoreLayerCollision(8, 3);
+  Ground();
+  Object& met = Box("met", {0, 10, 0}, {4, 0.1f, 4}, true).SetLayer(3);
+  Object& passed = Box("passed", {0, 20, 0}, {4, 0.1f, 4}, true);
+  RunFrames(1);
+  met.SetLayer(0);
+  passed.SetLayer(3);
+  Object& box = Box("box", {0, 40, 0}, Vec3{1}).SetLayer(8);
+  box.Add<Body>();
+  Sensor& sensor = box.Add<Sensor>();
+  RunSeconds(2);
+  EXPECT_THAT(sensor.heard, ElementsAre("enter met", "exit met", "contact ground"));
+}
+
 TEST_F(PhysicsTest, OnlyTheLayersOfAMaskCanBeSetOrIgnored) {
   Object& box = Box("box", {0, 4, 0}, Vec3{1}).SetLayer(Object::LayerCount - 1);
   for (const int layer : {-1, Object::LayerCount, 40}) {

@@ -43,12 +43,7 @@ bool BodyState::PullColliderShapes() {
   // Whatever else a collider's shape on the body depends on comes and goes with it.
   const Vec3 scale = WorldScale(body.Owner());
   bool solidChanged = false, changed = std::exchange(collidersChanged, false);
-  if (!changed && _allOnBodyObject && scale == _scaleSeen) {
-    if (!IsDynamic()) {
-      for (ColliderState* collider : colliders) collider->shape = collider->shapeOnBody.PlacedBy(pose);
-    }
-    return false;
-  }
+  if (!changed && _allOnBodyObject && scale == _scaleSeen) return false;
   _scaleSeen = scale;
   _allOnBodyObject = std::ranges::all_of(colliders, [&](const ColliderState* collider) {
     return &collider->collider->Owner() == &body.Owner();
@@ -59,8 +54,6 @@ bool BodyState::PullColliderShapes() {
     changed |= differs;
     solidChanged |= !collider->trigger && differs;
     collider->shapeOnBody = shape;
-    // A dynamic body's colliders are placed once it has moved.
-    if (!IsDynamic()) collider->shape = shape.PlacedBy(pose);
   }
   if (changed) MeasureReach();
   return solidChanged;
@@ -104,6 +97,7 @@ void BodyState::Assemble() {
   solids.assign(colliders.begin(), colliders.end());
   std::erase_if(solids, [](const ColliderState* collider) { return collider->trigger; });
   btCollisionShape& shape = AssembleShape(solids);
+  _fromCentre = centre.Inverse();
   const auto make = [&](float mass, const btVector3& inertia) {
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
     info.m_startWorldTransform = ToBullet(pose * centre);
@@ -158,13 +152,19 @@ void BodyState::Push() {
   body._velocity = FromBullet(mover->getLinearVelocity());
   body._angularVelocity = FromBullet(mover->getAngularVelocity());
 
-  const Pose moved = FromBullet(mover->getWorldTransform()) * centre.Inverse();
+  const Pose moved = FromBullet(mover->getWorldTransform()) * _fromCentre;
   _placeBefore = {object.LocalPosition(), object.LocalRotation()};
-  object.SetPosition(moved.position).SetRotation(moved.rotation);
-  _placeAfter = {object.LocalPosition(), object.LocalRotation()};
-  _shown = LocalPlace{object.Parent(), _placeAfter};
-  pose = WorldPose(object);
-  for (ColliderState* collider : colliders) collider->shape = collider->shapeOnBody.PlacedBy(pose);
+  const Handle<Object> parent = object.Parent();
+  if (parent) {
+    object.SetPosition(moved.position).SetRotation(moved.rotation);
+    _placeAfter = {object.LocalPosition(), object.LocalRotation()};
+    pose = WorldPose(object);
+  } else {
+    // A root's place in the world is its local place.
+    object.SetLocalPosition(moved.position).SetLocalRotation(moved.rotation);
+    _placeAfter = pose = moved;
+  }
+  _shown = LocalPlace{parent, _placeAfter};
 }
 
 bool BodyState::StaysAsShown() const {

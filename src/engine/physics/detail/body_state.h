@@ -76,6 +76,8 @@ struct BodyState {
   Vec3 _scaleSeen{0};
   Settings _settings;
   std::unique_ptr<btCollisionShape> _ownShape;
+  /// The inverse of `centre`, which takes the centre of mass to the object's origin.
+  Pose _fromCentre;
   Pose _placeBefore, _placeAfter;
   std::optional<LocalPlace> _shown;
 };

@@ -23,6 +23,7 @@ struct ColliderState {
 
   int layer = 0;
   bool trigger = false;
+  /// In the world. Kept for the scenery only: a body's colliders are placed from `shapeOnBody` where needed.
   Shape shape;
   /// Null for a trigger.
   std::unique_ptr<btCollisionShape> solid;

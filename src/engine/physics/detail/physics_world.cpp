@@ -1,8 +1,16 @@
 #include "engine/physics/detail/physics_world.h"
 
 namespace engine {
+namespace {
+
+/// Room for the bodies of a busy level, so that it is not found in the middle of play.
+constexpr std::size_t ManyBodies = 1024;
+
+}  // namespace
 
 PhysicsWorld::PhysicsWorld() {
+  _dynamicBodies.reserve(ManyBodies);
+  _kinematicBodies.reserve(ManyBodies);
   Runtime& runtime = Runtime::Current();
   runtime.On(Phase::BeforeStep).Subscribe(*this, [this] {
     for (BodyState& body : _bodies) body.ShowTruePose();
@@ -63,7 +71,6 @@ void PhysicsWorld::Refile() {
         state.body->colliders.push_back(&state);
         state.body->collidersChanged = true;
         ++_onBodies[static_cast<std::size_t>(state.layer)];
-        state.shape = collider->WorldShape();
         if (!state.trigger) state.body->Dismantle();
         Wake(*state.body);
       }
@@ -100,11 +107,17 @@ void PhysicsWorld::Wake(BodyState& state) {
 }
 
 void PhysicsWorld::PullBodies() {
+  _dynamicBodies.clear();
+  _kinematicBodies.clear();
   for (auto next = _bodies.begin(); next != _bodies.end();) {
     BodyState& body = *next++;
     body.Pull();
     body.idle = body.IsIdle();
-    if (body.idle) _idleBodies.splice(_idleBodies.end(), _bodies, body.entry);
+    if (body.idle) {
+      _idleBodies.splice(_idleBodies.end(), _bodies, body.entry);
+    } else {
+      (body.IsDynamic() ? _dynamicBodies : _kinematicBodies).push_back(&body);
+    }
   }
 }
 
@@ -113,24 +126,19 @@ void PhysicsWorld::Step() {
   PullBodies();
   std::erase_if(_joints, [this](JointState& joint) { return !UpdateJoint(joint); });
 
-  for (BodyState& body : _bodies) {
-    if (!body.IsDynamic()) continue;
-    body.Accelerate(_physics.gravity);
+  for (BodyState* body : _dynamicBodies) {
+    body->Accelerate(_physics.gravity);
     // One with nothing solid is not in the world either.
-    if (!body.mover->getBroadphaseHandle()) _preciseStep.Run(body, _physics, _touches);
+    if (!body->mover->getBroadphaseHandle()) _preciseStep.Run(*body, _physics, _touches);
   }
   _simulation.world.stepSimulation(Clock::StepLength, 0);
   for (int i = 0; i < _simulation.dispatcher.getNumManifolds(); ++i) {
     _touches.AddContacts(*_simulation.dispatcher.getManifoldByIndexInternal(i));
   }
 
-  for (BodyState& body : _bodies) {
-    if (body.IsDynamic()) body.Push();
-  }
+  for (BodyState* body : _dynamicBodies) body->Push();
   // A kinematic body may be riding on one that has just moved.
-  for (BodyState& body : _bodies) {
-    if (!body.IsDynamic()) body.Pull();
-  }
+  for (BodyState* body : _kinematicBodies) body->Pull();
   _triggerSweep.Run(_bodies, _scenery, _physics, _touches);
   _touches.Report();
 }

@@ -57,6 +57,8 @@ class PhysicsWorld : public Trackable {
   Scenery _scenery{_simulation};
   std::list<ColliderState> _colliders;
   std::list<BodyState> _bodies, _idleBodies;
+  /// Those of `_bodies` that move by their own weight, and the rest, in its order, as pulled for the step.
+  std::vector<BodyState*> _dynamicBodies, _kinematicBodies;
   std::vector<JointState> _joints;
   std::vector<Handle<Collider>> _toRefile;
   /// The list being refiled; kept, with its room, for the next.

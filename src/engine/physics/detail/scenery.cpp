@@ -15,7 +15,10 @@ void Scenery::Place(ColliderState& state) {
 
   state.leaf = _trees[state.trigger].insert(volume, &state);
   ++_added;
-  if (state.trigger) return;
+  if (state.trigger) {
+    ++_triggersOn[static_cast<std::size_t>(state.layer)];
+    return;
+  }
   state.solid = MakeSolid(shape);
   state.solid->setUserPointer(&state);
   state.fixture = std::make_unique<btCollisionObject>();
@@ -25,8 +28,19 @@ void Scenery::Place(ColliderState& state) {
 }
 
 void Scenery::Remove(ColliderState& state) {
-  if (state.leaf) _trees[state.trigger].remove(std::exchange(state.leaf, nullptr));
+  if (state.leaf) {
+    _trees[state.trigger].remove(std::exchange(state.leaf, nullptr));
+    if (state.trigger) --_triggersOn[static_cast<std::size_t>(state.layer)];
+  }
   if (state.fixture) _simulation.Remove(*std::exchange(state.fixture, nullptr));
+}
+
+LayerMask Scenery::TriggerLayers() const {
+  LayerMask layers = 0;
+  for (int layer = 0; layer < Object::LayerCount; ++layer) {
+    if (_triggersOn[static_cast<std::size_t>(layer)] > 0) layers |= LayerMask{1} << layer;
+  }
+  return layers;
 }
 
 void Scenery::Balance() {

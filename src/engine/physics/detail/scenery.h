@@ -2,6 +2,8 @@
 // own, and only the solid ones are known to the simulation.
 #pragma once
 
+#include <array>
+
 #include "engine/physics/detail/bullet_math.h"
 #include "engine/physics/detail/simulation.h"
 
@@ -16,6 +18,8 @@ class Scenery {
   void Remove(ColliderState& state);
   /// Reorders the trees if much has been added, as when a level is laid.
   void Balance();
+  /// The layers that some trigger here is on, one bit each.
+  LayerMask TriggerLayers() const;
 
   template <class Visit>
   void ForEachNear(const Extent& extent, bool triggers, Visit visit) const {
@@ -48,6 +52,8 @@ class Scenery {
   /// Solids, then triggers.
   btDbvt _trees[2];
   int _added = 0;
+  /// How many triggers here are on each layer.
+  std::array<int, Object::LayerCount> _triggersOn{};
   mutable btNodeStack _stack;
 };
 

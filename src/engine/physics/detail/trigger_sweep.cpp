@@ -18,11 +18,12 @@ namespace detail {
 /// the whole way is worked out; the poses between are sampled when something comes within it.
 class Sweep {
  public:
-  explicit Sweep(ColliderState& state) : collider(&state) {
+  explicit Sweep(ColliderState& state)
+      : collider(&state), ownBody(state.body), layer(state.layer), from(state.body->sweptFrom) {
     constexpr float Slack = 0.01f;
     const BodyState& body = *state.body;
-    const Vec3 from = body.sweptFrom.position, to = body.pose.position;
-    outline = Extent{glm::min(from, to), glm::max(from, to)}.Grown(body.reach + Slack);
+    const Vec3 to = body.pose.position;
+    outline = Extent{glm::min(from.position, to), glm::max(from.position, to)}.Grown(body.reach + Slack);
   }
 
   const Extent& Bounds() {
@@ -36,6 +37,11 @@ class Sweep {
     }
     return false;
   }
+  /// The collider where the body is now.
+  const Shape& End() {
+    if (!_sampled) Sample();
+    return _end;
+  }
   bool IsLongerThan(Sweep& other) {
     if (!_sampled) Sample();
     if (!other._sampled) other.Sample();
@@ -43,6 +49,11 @@ class Sweep {
   }
 
   ColliderState* collider;
+  /// The collider's, kept here so that a trigger looking over every sweep need not reach for them.
+  const BodyState* ownBody;
+  int layer;
+  /// Where the body was when triggers were last tested.
+  Pose from;
   /// Holds every pose of the way, with room to spare: the line between its ends, widened by the body's reach.
   Extent outline;
 
@@ -50,10 +61,11 @@ class Sweep {
   void Sample() {
     _sampled = true;
     const ColliderState& state = *collider;
-    _bounds = state.shape.Bounds();
     const BodyState& body = *state.body;
-    const float moved = Distance(body.sweptFrom.position, body.pose.position);
-    const Quat turn = body.pose.rotation * glm::conjugate(body.sweptFrom.rotation);
+    _end = state.shapeOnBody.PlacedBy(body.pose);
+    _bounds = _end.Bounds();
+    const float moved = Distance(from.position, body.pose.position);
+    const Quat turn = body.pose.rotation * glm::conjugate(from.rotation);
     const float turned = 2 * std::asin(std::min(glm::length(Vec3{turn.x, turn.y, turn.z}), 1.0f));
     const float travel = moved + turned * body.reach;
     const float ownTravel = Clock::StepLength * (glm::length(body.body.Velocity()) +
@@ -63,14 +75,15 @@ class Sweep {
     for (int i = 1; i < _samples; ++i) _bounds = _bounds.Joined(At(i).Bounds());
   }
   Shape At(int sample) const {
-    if (sample == _samples) return collider->shape;
+    if (sample == _samples) return _end;
     const BodyState& body = *collider->body;
     const float t = static_cast<float>(sample) / static_cast<float>(_samples);
-    return collider->shapeOnBody.PlacedBy({Lerp(body.sweptFrom.position, body.pose.position, t),
-                                           Lerp(body.sweptFrom.rotation, body.pose.rotation, t)});
+    return collider->shapeOnBody.PlacedBy(
+        {Lerp(from.position, body.pose.position, t), Lerp(from.rotation, body.pose.rotation, t)});
   }
 
   bool _sampled = false;
+  Shape _end;
   int _samples = 1;
   Extent _bounds;
 };
@@ -86,8 +99,20 @@ void TriggerSweep::Run(std::list<BodyState>& bodies, const Scenery& scenery, con
                        Touches& touches) {
   std::vector<Sweep>& sweeps = _sweeps;
   sweeps.clear();
+  // Each sweep keeps where its body came from, so that the next can begin from here at once.
   for (BodyState& body : bodies) {
     for (ColliderState* collider : body.colliders) sweeps.emplace_back(*collider);
+    body.sweptFrom = body.pose;
+  }
+
+  // Most of what flies is on layers that no trigger standing in the scenery waits for.
+  const LayerMask fixedTriggers = scenery.TriggerLayers();
+  LayerMask meetFixedTriggers = 0;
+  for (int layer = 0; layer < Object::LayerCount; ++layer) {
+    for (int other = 0; other < Object::LayerCount; ++other) {
+      if ((fixedTriggers >> other & 1) && physics.LayersMeet(layer, other))
+        meetFixedTriggers |= LayerMask{1} << layer;
+    }
   }
 
   for (Sweep& sweep : sweeps) {
@@ -97,7 +122,7 @@ void TriggerSweep::Run(std::list<BodyState>& bodies, const Scenery& scenery, con
         touches.AddOverlap(own, fixed);
     };
     bool near = own.trigger;
-    if (!near) {
+    if (!near && (meetFixedTriggers >> own.layer & 1)) {
       scenery.ForEachNear(sweep.outline, true, [&](const ColliderState& fixed) {
         near |= physics.LayersMeet(own.layer, fixed.layer);
       });
@@ -107,15 +132,13 @@ void TriggerSweep::Run(std::list<BodyState>& bodies, const Scenery& scenery, con
 
     scenery.ForEachNear(sweep.Bounds(), false, test);
     for (Sweep& other : sweeps) {
-      const ColliderState& moving = *other.collider;
-      if (moving.body == own.body || !physics.LayersMeet(own.layer, moving.layer)) continue;
+      if (other.ownBody == sweep.ownBody || !physics.LayersMeet(sweep.layer, other.layer)) continue;
       if (!sweep.Bounds().Meets(other.outline) || !sweep.Bounds().Meets(other.Bounds())) continue;
-      if (other.IsLongerThan(sweep) ? other.Meets(own.shape) : sweep.Meets(moving.shape)) {
-        touches.AddOverlap(own, moving);
+      if (other.IsLongerThan(sweep) ? other.Meets(sweep.End()) : sweep.Meets(other.End())) {
+        touches.AddOverlap(own, *other.collider);
       }
     }
   }
-  for (BodyState& body : bodies) body.sweptFrom = body.pose;
 }
 
 }  // namespace engine
