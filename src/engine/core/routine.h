@@ -8,6 +8,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -45,6 +46,10 @@ class [[nodiscard]] Routine {
     void unhandled_exception() { error = std::current_exception(); }
     std::suspend_always await_transform(Wait wait);
     std::suspend_always await_transform(Routine&& inner);
+    /// Frames are kept by size when a routine ends and handed to the next routine of that size, so that a
+    /// routine started in play need not go to the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     RoutineTask* task = nullptr;
     std::exception_ptr error;

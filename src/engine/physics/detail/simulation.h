@@ -7,6 +7,7 @@
 
 #include "engine/physics/detail/bullet_memory.h"
 #include "engine/physics/detail/collider_state.h"
+#include "engine/physics/detail/roomy_world.h"
 #include "engine/physics/physics.h"
 
 namespace engine {
@@ -25,8 +26,8 @@ class Simulation : private btOverlapFilterCallback {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  RoomySolver solver;
+  RoomyWorld world{&dispatcher, &broadphase, &solver, &configuration};
   /// Where a body being put together sorts out its solid colliders, kept with its room.
   std::vector<ColliderState*> solids;
 
