@@ -1,0 +1,32 @@
+#include "engine/core/block_keeper.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using engine::BlockKeeper;
+
+TEST(BlockKeeper, HandsABlockBackOutForBlocksOfItsSize) {
+  BlockKeeper keeper(1);
+  void* first = keeper.Take(40);
+  void* second = keeper.Take(40);
+  std::memset(first, 1, 40);
+  keeper.Give(first, 40);
+  keeper.Give(second, 40);
+  void* larger = keeper.Take(64);
+  EXPECT_NE(larger, first) << "a larger size has blocks of its own";
+  void* again = keeper.Take(33);
+  EXPECT_EQ(again, first) << "33 bytes go in the same room as 40";
+  keeper.Give(larger, 64);
+  keeper.Give(again, 33);
+}
+
+TEST(BlockKeeper, GivesBlocksPastItsLargestSizeStraightBack) {
+  BlockKeeper keeper(4);
+  constexpr std::size_t Huge = std::size_t{1} << 21;
+  void* block = keeper.Take(Huge);
+  ASSERT_NE(block, nullptr);
+  std::memset(block, 0, Huge);
+  keeper.Give(block, Huge);
+  keeper.Give(nullptr, 16);
+}
