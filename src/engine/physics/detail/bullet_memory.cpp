@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-/// Enough for what a step drops and takes again. More would hand a level's new bodies out scattered over
-/// the old ones' places, where the heap gives them side by side.
+/// Enough for what a step drops and takes again, of a size that is not stocked. More would hand a level's new
+/// things out scattered over the old ones' places, where the heap gives them side by side.
 constexpr int MostKept = 32;
 
 /// Bullet gives a block back without its size, so the size goes in front of it, with how far in front the
