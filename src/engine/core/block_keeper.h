@@ -10,8 +10,10 @@ namespace engine {
 /// Not shared between threads: each user keeps one a thread.
 class BlockKeeper {
  public:
-  /// At most `mostKept` blocks are kept of each size; more would only hold memory.
-  explicit BlockKeeper(int mostKept) : _mostKept(mostKept) {}
+  /// At most `mostKept` blocks are kept of each size; more would only hold memory. `reserve` bytes are set
+  /// aside at once, and small blocks are cut from them, while they last, before the heap is asked; those are
+  /// kept whatever their number, and must come back to this keeper.
+  explicit BlockKeeper(int mostKept, std::size_t reserve = 0);
   ~BlockKeeper();
   BlockKeeper(const BlockKeeper&) = delete;
   BlockKeeper& operator=(const BlockKeeper&) = delete;
@@ -30,6 +32,7 @@ class BlockKeeper {
 
   static int ClassOf(std::size_t size);
   static std::size_t ClassSize(int sizeClass);
+  bool IsReserved(const void* block) const;
 
   struct FreeBlock {
     FreeBlock* next;
@@ -37,6 +40,9 @@ class BlockKeeper {
   std::array<FreeBlock*, Classes> _kept{};
   std::array<int, Classes> _counts{};
   int _mostKept;
+  char* _reserve = nullptr;
+  std::size_t _reserveSize = 0;
+  std::size_t _reserveUsed = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// The keeper of routine frames. A frame's size is fixed by its routine, so frames of one routine always
-// fit each other, and a level starts and ends the same few routines over and over.
+#include "engine/core/routine_memory.h"
+
 #include <new>
 
 #include "engine/core/block_keeper.h"
@@ -10,23 +10,35 @@ namespace {
 
 /// Enough for the routines of a busy moment, such as the cubes of one swing; more would only hold memory.
 constexpr int MostKept = 64;
+/// Set aside as a thread starts its first routine, so that the first routines of each size, such as those of
+/// a launch's first cuts, need not go to the heap either. The busiest moment of the first 200 levels holds
+/// some 220 routines at once, about 86 KB of frames, tasks and stacks all told, and a first level about 16
+/// KB.
+constexpr std::size_t ReserveBytes = std::size_t{128} << 10;
 
-/// One for each thread, so that none waits for another; a frame ends on the thread that runs its routine.
-/// Never destroyed: routines of objects that outlive the thread's own ending may still give frames back.
+/// Never destroyed: routines of objects that outlive the thread's own ending may still give blocks back.
 BlockKeeper& TheKeeper() {
-  static thread_local auto* keeper = new BlockKeeper(MostKept);
+  static thread_local auto* keeper = new BlockKeeper(MostKept, ReserveBytes);
   return *keeper;
 }
 
 }  // namespace
 
-void* Routine::promise_type::operator new(std::size_t size) {
-  if (void* frame = TheKeeper().Take(size)) return frame;
+namespace routine_memory {
+
+void* Take(std::size_t size) {
+  if (void* block = TheKeeper().Take(size)) return block;
   throw std::bad_alloc();
 }
 
+void Give(void* block, std::size_t size) noexcept { TheKeeper().Give(block, size); }
+
+}  // namespace routine_memory
+
+void* Routine::promise_type::operator new(std::size_t size) { return routine_memory::Take(size); }
+
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-  TheKeeper().Give(frame, size);
+  routine_memory::Give(frame, size);
 }
 
 }  // namespace engine
