@@ -11,9 +11,9 @@ namespace {
 /// Enough for the routines of a busy moment, such as the cubes of one swing; more would only hold memory.
 constexpr int MostKept = 64;
 /// Set aside as a thread starts its first routine, so that the first routines of each size, such as those of
-/// a launch's first cuts, need not go to the heap either. The busiest moment of the first 200 levels holds
-/// some 220 routines at once, about 86 KB of frames, tasks and stacks all told, and a first level about 16
-/// KB.
+/// a launch's first cuts, need not go to the heap either. Over the first 200 levels, at most some 220
+/// routines run at once, and the most ever held of each size of frame, task and stack is about 86 KB in all;
+/// this holds that with room.
 constexpr std::size_t ReserveBytes = std::size_t{128} << 10;
 
 /// Never destroyed: routines of objects that outlive the thread's own ending may still give blocks back.
