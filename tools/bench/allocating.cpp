@@ -45,6 +45,7 @@ void MeasureAllocations() {
     // Steps of the level as it plays on, each beside the game's own, with the hero running and the cut cubes
     // falling.
     std::vector<double> made;
+    made.reserve(Repeats);
     for (int step = 0; step < Repeats; ++step) {
       launch.driver.RunFrames(1);
       const AllocationCount count;

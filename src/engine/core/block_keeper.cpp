@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -18,10 +19,28 @@ std::size_t BlockKeeper::ClassSize(int sizeClass) {
   return std::size_t{1} << (sizeClass - SmallClasses + LargeBits);
 }
 
+BlockKeeper::BlockKeeper(int mostKept, std::size_t reserve) {
+  _mostKept.fill(mostKept);
+  if (reserve == 0) return;
+  _reserve = static_cast<char*>(std::malloc(reserve));
+  if (_reserve) _reserveSize = reserve;
+}
+
 BlockKeeper::~BlockKeeper() {
   for (FreeBlock* block : _kept) {
-    while (block) std::free(std::exchange(block, block->next));
+    while (block) {
+      FreeBlock* next = block->next;
+      if (!IsReserved(block)) std::free(block);
+      block = next;
+    }
   }
+  std::free(_reserve);
+}
+
+bool BlockKeeper::IsReserved(const void* block) const {
+  const auto place = reinterpret_cast<std::uintptr_t>(block);
+  const auto start = reinterpret_cast<std::uintptr_t>(_reserve);
+  return place >= start && place < start + _reserveSize;
 }
 
 void* BlockKeeper::Take(std::size_t size) {
@@ -33,14 +52,20 @@ void* BlockKeeper::Take(std::size_t size) {
     --_counts[static_cast<std::size_t>(sizeClass)];
     return block;
   }
-  return std::malloc(ClassSize(sizeClass));
+  // Cut in whole class sizes, so that every block stays as aligned as the heap's own.
+  const std::size_t bytes = ClassSize(sizeClass);
+  if (sizeClass < SmallClasses && _reserveSize - _reserveUsed >= bytes) {
+    return _reserve + std::exchange(_reserveUsed, _reserveUsed + bytes);
+  }
+  return std::malloc(bytes);
 }
 
 void BlockKeeper::Give(void* block, std::size_t size) noexcept {
   if (!block) return;
   const int sizeClass = ClassOf(size);
-  if (sizeClass >= Classes ||
-      _counts[static_cast<std::size_t>(sizeClass)] >= _mostKept[static_cast<std::size_t>(sizeClass)])
+  if (sizeClass >= Classes) return std::free(block);
+  if (_counts[static_cast<std::size_t>(sizeClass)] >= _mostKept[static_cast<std::size_t>(sizeClass)] &&
+      !IsReserved(block))
     return std::free(block);
   ++_counts[static_cast<std::size_t>(sizeClass)];
   auto& kept = _kept[static_cast<std::size_t>(sizeClass)];

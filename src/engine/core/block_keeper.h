@@ -1,5 +1,8 @@
 // Memory that play takes and gives back over and over. A keeper holds on to blocks given back, by size, and
-// hands them out again, so that what a step or a frame drops and takes again does not go to the heap.
+// hands them out again, so that what a step or a frame drops and takes again does not go to the heap. What is
+// first needed in play can be taken ahead in two ways: as a reserve of bytes, cut into blocks as they are
+// first asked for, where the sizes are known only then (a routine's frame); or as a stock of blocks of a size
+// known beforehand (the parts of a moving body).
 #pragma once
 
 #include <array>
@@ -10,8 +13,10 @@ namespace engine {
 /// Not shared between threads: each user keeps one a thread.
 class BlockKeeper {
  public:
-  /// At most `mostKept` blocks are kept of each size; more would only hold memory.
-  explicit BlockKeeper(int mostKept) { _mostKept.fill(mostKept); }
+  /// At most `mostKept` blocks are kept of each size; more would only hold memory. `reserve` bytes are set
+  /// aside at once, and small blocks are cut from them, while they last, before the heap is asked; those are
+  /// kept whatever their number, and must come back to this keeper.
+  explicit BlockKeeper(int mostKept, std::size_t reserve = 0);
   ~BlockKeeper();
   BlockKeeper(const BlockKeeper&) = delete;
   BlockKeeper& operator=(const BlockKeeper&) = delete;
@@ -34,6 +39,7 @@ class BlockKeeper {
 
   static int ClassOf(std::size_t size);
   static std::size_t ClassSize(int sizeClass);
+  bool IsReserved(const void* block) const;
 
   struct FreeBlock {
     FreeBlock* next;
@@ -41,6 +47,9 @@ class BlockKeeper {
   std::array<FreeBlock*, Classes> _kept{};
   std::array<int, Classes> _counts{};
   std::array<int, Classes> _mostKept{};
+  char* _reserve = nullptr;
+  std::size_t _reserveSize = 0;
+  std::size_t _reserveUsed = 0;
 };
 
 }  // namespace engine

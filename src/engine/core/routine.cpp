@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/routine_memory.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -20,6 +21,11 @@ class RoutineTask : public Trackable {
     return owner && owner->_epoch == _epoch;
   }
   void Stop() { _owner = nullptr; }
+
+  // Kept by size with the frames, so that starting a routine in play need not go to the heap. A new task in
+  // an old one's room is a new Trackable, so the old one's handles still read false.
+  static void* operator new(std::size_t size) { return routine_memory::Take(size); }
+  static void operator delete(void* task, std::size_t size) noexcept { routine_memory::Give(task, size); }
 
   void Enter(Routine routine) {
     routine._frame.promise().task = this;
@@ -64,7 +70,7 @@ class RoutineTask : public Trackable {
 
   Handle<RoutineOwner> _owner;
   std::uint32_t _epoch;
-  std::vector<Routine> _stack;
+  std::vector<Routine, routine_memory::Allocator<Routine>> _stack;
   bool _waiting = false;
   Wait::Kind _kind = Wait::Kind::Frames;
   double _until = 0;
@@ -79,6 +85,7 @@ class Scheduler : public Trackable {
  public:
   static constexpr bool MadeOnFirstUse = true;
   Scheduler() {
+    _tasks.reserve(RoomForTasks);
     for (const Phase phase : {Phase::StepRoutines, Phase::Routines, Phase::EndOfFrame}) {
       Runtime::Current().On(phase).Subscribe(*this, [this, phase] { ResumeDue(phase); });
     }
@@ -103,6 +110,10 @@ class Scheduler : public Trackable {
     if (phase == Phase::EndOfFrame)
       std::erase_if(_tasks, [](const auto& task) { return !task->IsRunning(); });
   }
+
+  /// The busiest moment of the first 200 levels runs some 220 routines at once; the list should not first
+  /// grow in the middle of a swing.
+  static constexpr std::size_t RoomForTasks = 256;
 
   std::vector<std::unique_ptr<RoutineTask>> _tasks;
   std::uint64_t _pass = 0;

@@ -46,8 +46,8 @@ class [[nodiscard]] Routine {
     void unhandled_exception() { error = std::current_exception(); }
     std::suspend_always await_transform(Wait wait);
     std::suspend_always await_transform(Routine&& inner);
-    /// Frames are kept by size when a routine ends and handed to the next routine of that size, so that a
-    /// routine started in play need not go to the heap.
+    /// Frames come from the routines' own keeper (routine_memory.h), so that a routine started in play need
+    /// not go to the heap.
     static void* operator new(std::size_t size);
     static void operator delete(void* frame, std::size_t size) noexcept;
 

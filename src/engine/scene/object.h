@@ -121,7 +121,7 @@ class Object final : public Trackable {
   template <class T>
   std::vector<Handle<T>> GetAll() const {
     std::vector<Handle<T>> found;
-    Collect(found);
+    ForEachOwn<T>([&](T& match) { found.emplace_back(match); });
     return found;
   }
   /// On this object or the nearest ancestor that has one.
@@ -134,8 +134,17 @@ class Object final : public Trackable {
   template <class T>
   std::vector<Handle<T>> GetAllInChildren(bool includeInactive = false) const {
     std::vector<Handle<T>> found;
-    CollectBelow(found, includeInactive);
+    ForEachInChildren<T>([&](T& match) { found.emplace_back(match); }, includeInactive);
     return found;
+  }
+  /// The same, handed to `visit` one by one rather than listed. `visit` must not add or remove objects or
+  /// components.
+  template <class T, class Visit>
+  void ForEachInChildren(const Visit& visit, bool includeInactive = false) const {
+    ForEachOwn<T>(visit);
+    for (const Object* child : _children) {
+      if (includeInactive || child->_activeSelf) child->ForEachInChildren<T>(visit, includeInactive);
+    }
   }
   template <class T>
   Handle<T> GetInChildren(bool includeInactive = false) const {
@@ -206,17 +215,10 @@ class Object final : public Trackable {
   void UpdateWorld() const;
   [[noreturn]] void ThrowMissing(const std::string& what) const;
 
-  template <class T>
-  void Collect(std::vector<Handle<T>>& found) const {
+  template <class T, class Visit>
+  void ForEachOwn(const Visit& visit) const {
     for (const auto& component : _components) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
-    }
-  }
-  template <class T>
-  void CollectBelow(std::vector<Handle<T>>& found, bool includeInactive) const {
-    Collect(found);
-    for (const Object* child : _children) {
-      if (includeInactive || child->_activeSelf) child->CollectBelow(found, includeInactive);
+      if (T* match = dynamic_cast<T*>(component.get())) visit(*match);
     }
   }
 

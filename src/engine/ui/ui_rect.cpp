@@ -1,5 +1,8 @@
 #include "engine/ui/ui_rect.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -53,14 +56,32 @@ Vec2 UiRect::AnchorPoint() const {
   return parent.Min() + parent.Size() * glm::mix(_anchorMin, _anchorMax, _pivot);
 }
 
-UiRect& UiRect::Reshape(const std::function<void()>& change) {
-  std::vector<std::pair<Handle<UiRect>, Vec2>> places;
-  for (const auto& rect : Owner().GetAllInChildren<UiRect>(true)) {
-    places.emplace_back(rect, rect->AnchoredPosition());
+namespace {
+
+/// Only the main thread shapes the interface.
+std::vector<std::pair<Handle<UiRect>, Vec2>>& NotedPlaces() {
+  static std::vector<std::pair<Handle<UiRect>, Vec2>> places;
+  return places;
+}
+
+}  // namespace
+
+std::size_t UiRect::NotePlaces() const {
+  auto& places = NotedPlaces();
+  const std::size_t first = places.size();
+  const auto note = [&](UiRect& rect) { places.emplace_back(rect, rect.AnchoredPosition()); };
+  Owner().ForEachInChildren<UiRect>(note, true);
+  return first;
+}
+
+void UiRect::RestorePlaces(std::size_t first) const {
+  auto& places = NotedPlaces();
+  for (std::size_t i = first; i < places.size(); ++i) {
+    // A copy, since a reshape that the move sets off may move the list.
+    const auto [rect, place] = places[i];
+    rect->SetAnchoredPosition(place);
   }
-  change();
-  for (const auto& [rect, place] : places) rect->SetAnchoredPosition(place);
-  return *this;
+  places.resize(first);
 }
 
 Rect BoundsOf(const Rect& area, const Mat4& matrix) {

@@ -7,7 +7,7 @@
 // anchors.
 #pragma once
 
-#include <functional>
+#include <cstddef>
 
 #include "engine/scene/object.h"
 
@@ -56,7 +56,19 @@ class UiRect : public Component {
   Vec2 AnchorPoint() const;
   Vec2 AnchoredSize() const { return ParentArea().Size() * (_anchorMax - _anchorMin); }
   /// Makes a change while this rectangle and those below it keep their anchored positions.
-  UiRect& Reshape(const std::function<void()>& change);
+  template <class Change>
+  UiRect& Reshape(const Change& change) {
+    const std::size_t first = NotePlaces();
+    change();
+    RestorePlaces(first);
+    return *this;
+  }
+  /// Notes where this rectangle and those below it are on a list that all share, so that a shape changed in
+  /// play goes without the heap, and returns where its notes begin. A change may reshape again: the list is a
+  /// stack, and each call takes off only its own notes.
+  std::size_t NotePlaces() const;
+  /// Puts back those noted from `first` on, and takes them off the list.
+  void RestorePlaces(std::size_t first) const;
 
   Vec2 _anchorMin = anchor::Center;
   Vec2 _anchorMax = anchor::Center;

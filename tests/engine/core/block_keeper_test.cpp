@@ -43,3 +43,18 @@ TEST(BlockKeeper, KeepsAsManyGivenBackAsItWasStockedWith) {
   EXPECT_EQ(again, stocked) << "the stock is handed out, and all of it kept again";
   for (void* block : again) keeper.Give(block, 40);
 }
+
+TEST(BlockKeeper, CutsSmallBlocksFromItsReserveAndKeepsThemPastItsCap) {
+  BlockKeeper keeper(0, 64);
+  auto* first = static_cast<char*>(keeper.Take(32));
+  auto* second = static_cast<char*>(keeper.Take(20));
+  void* fromTheHeap = keeper.Take(32);
+  EXPECT_EQ(second, first + 32) << "cut side by side, in whole sizes of 32";
+  std::memset(first, 1, 64);
+  std::memset(fromTheHeap, 1, 32);
+  keeper.Give(fromTheHeap, 32);
+  keeper.Give(second, 20);
+  keeper.Give(first, 32);
+  EXPECT_EQ(keeper.Take(32), first) << "a reserved block is kept though its size may keep none";
+  keeper.Give(first, 32);
+}

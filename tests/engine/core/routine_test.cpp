@@ -18,6 +18,10 @@ class RoutineTest : public EngineTest {
     co_await NextFrame();
     ++count;
   }
+  Routine Once() {
+    co_await NextFrame();
+    ++count;
+  }
   Routine Fail() {
     co_await NextFrame();
     throw std::runtime_error("broken");
@@ -77,6 +81,18 @@ TEST_F(RoutineTest, StopsWhenItsObjectOrItsPlainOwnerIsDestroyed) {
   RunFrames(2);
   EXPECT_EQ(count, 2);
   EXPECT_FALSE(started);
+}
+
+TEST_F(RoutineTest, AnEndedRoutinesHandleStaysFalseWhenTheNextTakesItsRoom) {
+  const RoutineHandle ended = owner.StartRoutine(Once());
+  RunFrames(2);
+  ASSERT_FALSE(ended);
+  started = owner.StartRoutine(Once());
+  EXPECT_FALSE(ended);
+  ended.Stop();
+  EXPECT_TRUE(started);
+  RunFrames(1);
+  EXPECT_EQ(count, 2) << "stopping the old handle left the new routine running";
 }
 
 TEST_F(RoutineTest, OneThatStopsItselfRunsToItsNextWait) {
