@@ -122,6 +122,16 @@ TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeitherStopNorReport) {
   EXPECT_THAT(sensor.heard, testing::IsEmpty());
 }
 
+TEST_F(PhysicsTest, LayersIgnoredOnceBothAreInTheWorldPassThroughEachOther) {
+  Ground().SetLayer(3);
+  Object& box = Box("box", {0, 4, 0}, Vec3{1}).SetLayer(8);
+  box.Add<Body>();
+  RunSeconds(0.1);
+  physics.IgnoreLayerCollision(8, 3);
+  RunSeconds(2);
+  EXPECT_LT(box.Position().y, -10);
+}
+
 TEST_F(PhysicsTest, AStandingTriggerIsMetOrPassedByTheLayerItIsMovedTo) {
   physics.IgnoreLayerCollision(8, 3);
   Ground();

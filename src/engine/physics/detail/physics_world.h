@@ -31,6 +31,8 @@ class PhysicsWorld : public Trackable {
   void Add(Joint& joint);
 
   std::optional<RayHit> Raycast(const Ray& ray, LayerMask layers);
+  /// Follows a change of which layers meet.
+  void Refilter() { _simulation.Refilter(); }
 
  private:
   struct JointState {
