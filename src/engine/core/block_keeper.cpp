@@ -1,5 +1,6 @@
 #include "engine/core/block_keeper.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <new>
@@ -38,11 +39,24 @@ void* BlockKeeper::Take(std::size_t size) {
 void BlockKeeper::Give(void* block, std::size_t size) noexcept {
   if (!block) return;
   const int sizeClass = ClassOf(size);
-  if (sizeClass >= Classes || _counts[static_cast<std::size_t>(sizeClass)] == _mostKept)
+  if (sizeClass >= Classes ||
+      _counts[static_cast<std::size_t>(sizeClass)] >= _mostKept[static_cast<std::size_t>(sizeClass)])
     return std::free(block);
   ++_counts[static_cast<std::size_t>(sizeClass)];
   auto& kept = _kept[static_cast<std::size_t>(sizeClass)];
   kept = new (block) FreeBlock{kept};
+}
+
+void BlockKeeper::Stock(std::size_t size, int count) {
+  const int sizeClass = ClassOf(size);
+  if (sizeClass >= Classes) return;
+  auto& most = _mostKept[static_cast<std::size_t>(sizeClass)];
+  most = std::max(most, count);
+  while (_counts[static_cast<std::size_t>(sizeClass)] < count) {
+    void* block = std::malloc(ClassSize(sizeClass));
+    if (!block) throw std::bad_alloc();
+    Give(block, size);
+  }
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 class BlockKeeper {
  public:
   /// At most `mostKept` blocks are kept of each size; more would only hold memory.
-  explicit BlockKeeper(int mostKept) : _mostKept(mostKept) {}
+  explicit BlockKeeper(int mostKept) { _mostKept.fill(mostKept); }
   ~BlockKeeper();
   BlockKeeper(const BlockKeeper&) = delete;
   BlockKeeper& operator=(const BlockKeeper&) = delete;
@@ -20,6 +20,10 @@ class BlockKeeper {
   void* Take(std::size_t size);
   /// `size` is the one the block was taken with.
   void Give(void* block, std::size_t size) noexcept;
+  /// Takes `count` blocks of `size` bytes from the heap now, ahead of the moment they are needed, and keeps
+  /// as many of that size from then on. Fewer are taken when some are kept already; none past the largest
+  /// size, which are never kept.
+  void Stock(std::size_t size, int count);
 
  private:
   /// Small blocks go by steps of 16 bytes, so that what is taken together lies as close together as the heap
@@ -36,7 +40,7 @@ class BlockKeeper {
   };
   std::array<FreeBlock*, Classes> _kept{};
   std::array<int, Classes> _counts{};
-  int _mostKept;
+  std::array<int, Classes> _mostKept{};
 };
 
 }  // namespace engine

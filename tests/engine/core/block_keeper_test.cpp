@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 using engine::BlockKeeper;
 
@@ -29,4 +30,16 @@ TEST(BlockKeeper, GivesBlocksPastItsLargestSizeStraightBack) {
   std::memset(block, 0, Huge);
   keeper.Give(block, Huge);
   keeper.Give(nullptr, 16);
+}
+
+TEST(BlockKeeper, KeepsAsManyGivenBackAsItWasStockedWith) {
+  BlockKeeper keeper(1);
+  keeper.Stock(40, 3);
+  std::set<void*> stocked;
+  for (int i = 0; i < 3; ++i) stocked.insert(keeper.Take(40));
+  for (void* block : stocked) keeper.Give(block, 40);
+  std::set<void*> again;
+  for (int i = 0; i < 3; ++i) again.insert(keeper.Take(40));
+  EXPECT_EQ(again, stocked) << "the stock is handed out, and all of it kept again";
+  for (void* block : again) keeper.Give(block, 40);
 }

@@ -127,10 +127,12 @@ void BodyState::Assemble() {
 void BodyState::Dismantle() {
   _assembled = false;
   // A joint between two bodies is in both of their lists; whichever goes first takes it out of the world.
-  for (const auto& constraint : std::exchange(constraints, {})) {
+  for (const auto& constraint : constraints) {
     if (constraint->isEnabled()) simulation.world.removeConstraint(constraint.get());
     constraint->setEnabled(false);
   }
+  // The list keeps its room for the joints made again with the body.
+  constraints.clear();
   for (auto* rigid : {&mover, &pusher}) {
     if (*rigid && (*rigid)->getBroadphaseHandle()) simulation.Remove(**rigid);
     rigid->reset();

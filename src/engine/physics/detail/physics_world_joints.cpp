@@ -47,8 +47,10 @@ bool PhysicsWorld::UpdateJoint(JointState& state) {
   if (!constraint || !constraint->isEnabled() || holdsFar != (far != nullptr)) {
     Release(state);
     const btVector3 pivot = pivotOn(*own, anchor);
-    constraint = far ? std::make_shared<btPoint2PointConstraint>(*own->mover, *far->mover, pivot, pivot)
-                     : std::make_shared<btPoint2PointConstraint>(*own->mover, pivot);
+    const BulletAllocator<btPoint2PointConstraint> memory;
+    constraint =
+        far ? std::allocate_shared<btPoint2PointConstraint>(memory, *own->mover, *far->mover, pivot, pivot)
+            : std::allocate_shared<btPoint2PointConstraint>(memory, *own->mover, pivot);
     if (own->mover->getBroadphaseHandle()) _simulation.world.addConstraint(constraint.get(), true);
     own->constraints.push_back(constraint);
     if (far) far->constraints.push_back(constraint);
