@@ -32,9 +32,9 @@ Shape ShapeOnBody(const Collider& collider, const Object& bodyObject) {
 BodyState::BodyState(Body& component, Simulation& world)
     : body(component),
       object(component.Owner()),
+      simulation(world),
       pose(WorldPose(object)),
-      sweptFrom(pose),
-      simulation(world) {}
+      sweptFrom(pose) {}
 
 void BodyState::MeasureColliders() {
   reach = 0;

@@ -30,24 +30,31 @@ struct BodyState {
   /// Takes it out of the simulation until the next Pull.
   void Dismantle();
 
-  // What the passes over the bodies in each step read comes first, side by side, so that each pass finds
-  // most of it in the few stretches of memory that it loads.
   Body& body;
   /// The body's object, which it has for life. Kept here so that a pass over the bodies need not reach
   /// through the component for it.
   Object& object;
-  /// What moves by its own weight; in the world unless the body is precise.
-  std::unique_ptr<btRigidBody> mover;
+  Simulation& simulation;
+  std::list<BodyState>::iterator entry;
+  bool idle = true;
   std::vector<ColliderState*> colliders;
-  /// The object's pose as the simulation knows it, and as it was when triggers were last tested.
-  Pose pose, sweptFrom;
+  /// Set when one comes or goes.
+  bool collidersChanged = true;
   /// From the object's origin to the farthest point of any collider, as last pulled.
   float reach = 0;
   /// The layers of its colliders, and of those that are triggers, as last pulled: one bit each.
   LayerMask layers = 0, triggerLayers = 0;
-  bool idle = true;
-  /// Set when one comes or goes.
-  bool collidersChanged = true;
+
+  /// The object's pose as the simulation knows it, and as it was when triggers were last tested.
+  Pose pose, sweptFrom;
+  /// The centre of mass and the axes of inertia, relative to the object.
+  Pose centre;
+  /// What moves by its own weight; in the world unless the body is precise.
+  std::unique_ptr<btRigidBody> mover;
+  /// What stands in the world for a kinematic or precise body, and is never pushed.
+  std::unique_ptr<btRigidBody> pusher;
+  /// The joints that hold `mover`. They go with it.
+  std::vector<std::shared_ptr<btTypedConstraint>> constraints;
 
  private:
   struct Settings {
@@ -60,27 +67,6 @@ struct BodyState {
     Pose pose;
   };
 
-  bool _assembled = false;
-  /// When every collider is on the body's own object, their shapes change only with its scale.
-  bool _allOnBodyObject = false;
-  Vec3 _scaleSeen{0};
-  Settings _settings;
-  /// The inverse of `centre`, which takes the centre of mass to the object's origin.
-  Pose _fromCentre;
-  Pose _placeBefore, _placeAfter;
-  std::optional<LocalPlace> _shown;
-
- public:
-  Simulation& simulation;
-  std::list<BodyState>::iterator entry;
-  /// The centre of mass and the axes of inertia, relative to the object.
-  Pose centre;
-  /// What stands in the world for a kinematic or precise body, and is never pushed.
-  std::unique_ptr<btRigidBody> pusher;
-  /// The joints that hold `mover`. They go with it.
-  std::vector<std::shared_ptr<btTypedConstraint>> constraints;
-
- private:
   bool PullColliderShapes();
   /// Works out `reach` and the layers.
   void MeasureColliders();
@@ -90,7 +76,16 @@ struct BodyState {
   bool StaysAsShown() const;
   void Put(const Pose& local) const;
 
+  bool _assembled = false;
+  /// When every collider is on the body's own object, their shapes change only with its scale.
+  bool _allOnBodyObject = false;
+  Vec3 _scaleSeen{0};
+  Settings _settings;
   std::unique_ptr<btCollisionShape> _ownShape;
+  /// The inverse of `centre`, which takes the centre of mass to the object's origin.
+  Pose _fromCentre;
+  Pose _placeBefore, _placeAfter;
+  std::optional<LocalPlace> _shown;
 };
 
 }  // namespace engine
