@@ -11,6 +11,7 @@ void Physics::IgnoreLayerCollision(int a, int b) {
   }
   _ignored.at(static_cast<std::size_t>(a)) |= LayerMask{1} << b;
   _ignored.at(static_cast<std::size_t>(b)) |= LayerMask{1} << a;
+  if (auto* world = Runtime::Current().Find<PhysicsWorld>()) world->Refilter();
 }
 
 std::optional<RayHit> Physics::Raycast(const Ray& ray, LayerMask layers) const {

@@ -39,7 +39,9 @@ class Physics {
   /// can be on.
   void IgnoreLayerCollision(int a, int b);
   /// Of two objects' layers, which Object::SetLayer keeps within the mask.
-  bool LayersMeet(int a, int b) const { return !(_ignored[static_cast<std::size_t>(a)] >> b & 1); }
+  bool LayersMeet(int a, int b) const { return LayersMeeting(a) >> b & 1; }
+  /// The layers that meet `layer`, one bit each.
+  LayerMask LayersMeeting(int layer) const { return ~_ignored[static_cast<std::size_t>(layer)]; }
 
   /// The nearest hit along a unit direction, at any distance.
   std::optional<RayHit> Raycast(const Ray& ray, LayerMask layers = AllLayersBut({})) const;

@@ -122,6 +122,16 @@ TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeitherStopNorReport) {
   EXPECT_THAT(sensor.heard, testing::IsEmpty());
 }
 
+TEST_F(PhysicsTest, LayersIgnoredOnceBothAreInTheWorldPassThroughEachOther) {
+  Ground().SetLayer(3);
+  Object& box = Box("box", {0, 4, 0}, Vec3{1}).SetLayer(8);
+  box.Add<Body>();
+  RunSeconds(0.1);
+  physics.IgnoreLayerCollision(8, 3);
+  RunSeconds(2);
+  EXPECT_LT(box.Position().y, -10);
+}
+
 TEST_F(PhysicsTest, AStandingTriggerIsMetOrPassedByTheLayerItIsMovedTo) {
   physics.IgnoreLayerCollision(8, 3);
   Ground();
@@ -135,6 +145,37 @@ TEST_F(PhysicsTest, AStandingTriggerIsMetOrPassedByTheLayerItIsMovedTo) {
   Sensor& sensor = box.Add<Sensor>();
   RunSeconds(2);
   EXPECT_THAT(sensor.heard, ElementsAre("enter met", "exit met", "contact ground"));
+}
+
+TEST_F(PhysicsTest, ABodyPutOnAnotherLayerMeetsTheTriggersOfThatLayer) {
+  physics.IgnoreLayerCollision(8, 3);
+  Box("zone", {0, 10, 0}, {4, 0.1f, 4}, true).SetLayer(3);
+  Object& box = Box("box", {0, 40, 0}, Vec3{1}).SetLayer(8);
+  box.Add<Body>();
+  Sensor& sensor = box.Add<Sensor>();
+  RunFrames(5);
+  box.SetLayer(0);
+  RunSeconds(1.5);
+  EXPECT_THAT(sensor.heard, ElementsAre("enter zone", "exit zone"));
+}
+
+TEST_F(PhysicsTest, ATriggerOnAMovingBodyMeetsOnlyTheCollidersOnLayersThatItMeets) {
+  physics.IgnoreLayerCollision(8, 3);
+  const auto floating = [](const std::string& name, float x, int layer) -> Object& {
+    Object& box = Box(name, {x, 0, 0}, Vec3{1}).SetLayer(layer);
+    box.Add<Body>().useGravity = false;
+    return box;
+  };
+  floating("met", 0, 0);
+  floating("ignored", 5, 3);
+  floating("mixed", 10, 3).AddChild("lid").Add<BoxCollider>();
+  Object& sweeper = Box("sweeper", {-10, 0, 0}, Vec3{1}, true).SetLayer(8);
+  Body& carrier = sweeper.Add<Body>();
+  carrier.useGravity = false;
+  carrier.SetVelocity({100, 0, 0});
+  Sensor& sensor = sweeper.Add<Sensor>();
+  RunSeconds(0.5);
+  EXPECT_THAT(sensor.heard, ElementsAre("enter met", "exit met", "enter lid", "exit lid"));
 }
 
 TEST_F(PhysicsTest, OnlyTheLayersOfAMaskCanBeSetOrIgnored) {

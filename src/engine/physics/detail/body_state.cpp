@@ -30,37 +30,44 @@ Shape ShapeOnBody(const Collider& collider, const Object& bodyObject) {
 }  // namespace
 
 BodyState::BodyState(Body& component, Simulation& world)
-    : body(component), simulation(world), pose(WorldPose(component.Owner())), sweptFrom(pose) {}
+    : body(component),
+      object(component.Owner()),
+      simulation(world),
+      pose(WorldPose(object)),
+      sweptFrom(pose) {}
 
-void BodyState::MeasureReach() {
+void BodyState::MeasureColliders() {
   reach = 0;
+  layers = triggerLayers = 0;
   for (const ColliderState* collider : colliders) {
     reach = std::max(reach, glm::length(collider->shapeOnBody.pose.position) + collider->shapeOnBody.Reach());
+    const LayerMask layer = LayerMask{1} << collider->layer;
+    layers |= layer;
+    if (collider->trigger) triggerLayers |= layer;
   }
 }
 
 bool BodyState::PullColliderShapes() {
   // Whatever else a collider's shape on the body depends on comes and goes with it.
-  const Vec3 scale = WorldScale(body.Owner());
+  const Vec3 scale = WorldScale(object);
   bool solidChanged = false, changed = std::exchange(collidersChanged, false);
   if (!changed && _allOnBodyObject && scale == _scaleSeen) return false;
   _scaleSeen = scale;
-  _allOnBodyObject = std::ranges::all_of(colliders, [&](const ColliderState* collider) {
-    return &collider->collider->Owner() == &body.Owner();
-  });
+  _allOnBodyObject = std::ranges::all_of(
+      colliders, [&](const ColliderState* collider) { return &collider->collider->Owner() == &object; });
   for (ColliderState* collider : colliders) {
-    const Shape shape = ShapeOnBody(*collider->collider, body.Owner());
+    const Shape shape = ShapeOnBody(*collider->collider, object);
     const bool differs = shape != collider->shapeOnBody;
     changed |= differs;
     solidChanged |= !collider->trigger && differs;
     collider->shapeOnBody = shape;
   }
-  if (changed) MeasureReach();
+  if (changed) MeasureColliders();
   return solidChanged;
 }
 
 void BodyState::Pull() {
-  const Pose known = std::exchange(pose, WorldPose(body.Owner()));
+  const Pose known = std::exchange(pose, WorldPose(object));
   const Settings settings{body._kinematic, body.mass, body.inertiaScale};
   if (PullColliderShapes() || settings != _settings || !_assembled) {
     _settings = settings;
@@ -150,7 +157,6 @@ void BodyState::Accelerate(Vec3 gravity) {
 }
 
 void BodyState::Push() {
-  Object& object = body.Owner();
   body._velocity = FromBullet(mover->getLinearVelocity());
   body._angularVelocity = FromBullet(mover->getAngularVelocity());
 
@@ -170,13 +176,12 @@ void BodyState::Push() {
 }
 
 bool BodyState::StaysAsShown() const {
-  const Object& object = body.Owner();
   return _shown->pose == Pose{object.LocalPosition(), object.LocalRotation()} &&
          _shown->parent == object.Parent();
 }
 
 void BodyState::Put(const Pose& local) const {
-  body.Owner().SetLocalPosition(local.position).SetLocalRotation(local.rotation);
+  object.SetLocalPosition(local.position).SetLocalRotation(local.rotation);
 }
 
 void BodyState::ShowBetweenSteps(float fraction) {

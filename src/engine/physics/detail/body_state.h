@@ -31,6 +31,9 @@ struct BodyState {
   void Dismantle();
 
   Body& body;
+  /// The body's object, which it has for life. Kept here so that a pass over the bodies need not reach
+  /// through the component for it.
+  Object& object;
   Simulation& simulation;
   std::list<BodyState>::iterator entry;
   bool idle = true;
@@ -39,6 +42,8 @@ struct BodyState {
   bool collidersChanged = true;
   /// From the object's origin to the farthest point of any collider, as last pulled.
   float reach = 0;
+  /// The layers of its colliders, and of those that are triggers, as last pulled: one bit each.
+  LayerMask layers = 0, triggerLayers = 0;
 
   /// The object's pose as the simulation knows it, and as it was when triggers were last tested.
   Pose pose, sweptFrom;
@@ -63,7 +68,8 @@ struct BodyState {
   };
 
   bool PullColliderShapes();
-  void MeasureReach();
+  /// Works out `reach` and the layers.
+  void MeasureColliders();
   void Assemble();
   btCollisionShape& AssembleShape(const std::vector<ColliderState*>& solids);
   /// Nobody has moved the object since it was last shown.

@@ -11,6 +11,7 @@ constexpr std::size_t ManyBodies = 1024;
 PhysicsWorld::PhysicsWorld() {
   _dynamicBodies.reserve(ManyBodies);
   _kinematicBodies.reserve(ManyBodies);
+  _bodiesOnTheirOwn.reserve(ManyBodies);
   Runtime& runtime = Runtime::Current();
   runtime.On(Phase::BeforeStep).Subscribe(*this, [this] {
     for (BodyState& body : _bodies) body.ShowTruePose();
@@ -109,14 +110,20 @@ void PhysicsWorld::Wake(BodyState& state) {
 void PhysicsWorld::PullBodies() {
   _dynamicBodies.clear();
   _kinematicBodies.clear();
+  _bodiesOnTheirOwn.clear();
   for (auto next = _bodies.begin(); next != _bodies.end();) {
     BodyState& body = *next++;
     body.Pull();
     body.idle = body.IsIdle();
     if (body.idle) {
       _idleBodies.splice(_idleBodies.end(), _bodies, body.entry);
+    } else if (body.IsDynamic()) {
+      // While its record is at hand: its speeds depend on nothing that the other bodies or the joints do.
+      body.Accelerate(_physics.gravity);
+      _dynamicBodies.push_back(&body);
+      if (!body.mover->getBroadphaseHandle()) _bodiesOnTheirOwn.push_back(&body);
     } else {
-      (body.IsDynamic() ? _dynamicBodies : _kinematicBodies).push_back(&body);
+      _kinematicBodies.push_back(&body);
     }
   }
 }
@@ -126,20 +133,24 @@ void PhysicsWorld::Step() {
   PullBodies();
   std::erase_if(_joints, [this](JointState& joint) { return !UpdateJoint(joint); });
 
-  for (BodyState* body : _dynamicBodies) {
-    body->Accelerate(_physics.gravity);
-    // One with nothing solid is not in the world either.
-    if (!body->mover->getBroadphaseHandle()) _preciseStep.Run(*body, _physics, _touches);
-  }
+  // Once every body is in place and held by its joints.
+  for (BodyState* body : _bodiesOnTheirOwn) _preciseStep.Run(*body, _physics, _touches);
   _simulation.world.stepSimulation(Clock::StepLength, 0);
   for (int i = 0; i < _simulation.dispatcher.getNumManifolds(); ++i) {
     _touches.AddContacts(*_simulation.dispatcher.getManifoldByIndexInternal(i));
   }
 
-  for (BodyState* body : _dynamicBodies) body->Push();
+  _triggerSweep.Begin();
+  for (BodyState* body : _dynamicBodies) {
+    body->Push();
+    _triggerSweep.Add(*body);
+  }
   // A kinematic body may be riding on one that has just moved.
-  for (BodyState* body : _kinematicBodies) body->Pull();
-  _triggerSweep.Run(_bodies, _scenery, _physics, _touches);
+  for (BodyState* body : _kinematicBodies) {
+    body->Pull();
+    _triggerSweep.Add(*body);
+  }
+  _triggerSweep.Run(_scenery, _physics, _touches);
   _touches.Report();
 }
 

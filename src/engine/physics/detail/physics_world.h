@@ -31,6 +31,8 @@ class PhysicsWorld : public Trackable {
   void Add(Joint& joint);
 
   std::optional<RayHit> Raycast(const Ray& ray, LayerMask layers);
+  /// Follows a change of which layers meet.
+  void Refilter() { _simulation.Refilter(); }
 
  private:
   struct JointState {
@@ -47,6 +49,8 @@ class PhysicsWorld : public Trackable {
   void Refile();
   void Unfile(ColliderState& state);
   void RefileBelow(const Object& object);
+  /// Takes over what the game has done to the bodies, and gives those that move by their own weight the
+  /// speeds of this step.
   void PullBodies();
   /// False when the joint has gone.
   bool UpdateJoint(JointState& state);
@@ -57,8 +61,11 @@ class PhysicsWorld : public Trackable {
   Scenery _scenery{_simulation};
   std::list<ColliderState> _colliders;
   std::list<BodyState> _bodies, _idleBodies;
-  /// Those of `_bodies` that move by their own weight, and the rest, in its order, as pulled for the step.
+  /// Those of `_bodies` that move by their own weight, and the rest, in its order, as pulled for the last
+  /// step.
   std::vector<BodyState*> _dynamicBodies, _kinematicBodies;
+  /// Those of `_dynamicBodies` that Bullet's world does not hold: precise ones, and those with nothing solid.
+  std::vector<BodyState*> _bodiesOnTheirOwn;
   std::vector<JointState> _joints;
   std::vector<Handle<Collider>> _toRefile;
   /// The list being refiled; kept, with its room, for the next.

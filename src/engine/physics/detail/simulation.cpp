@@ -7,7 +7,6 @@ namespace engine {
 Simulation::Simulation(const Physics& physics) : _physics(physics) {
   world.setGravity({0, 0, 0});
   world.setForceUpdateAllAabbs(false);
-  world.getPairCache()->setOverlapFilterCallback(this);
   world.getDispatchInfo().m_deterministicOverlappingPairs = true;
   world.getSolverInfo().m_splitImpulseTurnErp = 1;
   gCalculateCombinedFrictionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
@@ -18,8 +17,8 @@ Simulation::Simulation(const Physics& physics) : _physics(physics) {
 void Simulation::Add(btCollisionObject& object, const ColliderState& collider) {
   object.setUserIndex(collider.layer);
   object.setFriction(collider.collider->Friction());
-  // The filter reads these from the broadphase's own record, without reaching for the object.
-  const int group = collider.layer, mask = object.isStaticOrKinematicObject() ? Fixed : 0;
+  const auto group = static_cast<int>(LayerMask{1} << collider.layer);
+  const auto mask = static_cast<int>(_physics.LayersMeeting(collider.layer));
   if (btRigidBody* body = btRigidBody::upcast(&object)) {
     world.addRigidBody(body, group, mask);
   } else {
@@ -37,9 +36,12 @@ void Simulation::Move(btCollisionObject& object, const Pose& pose) {
   if (object.getBroadphaseHandle()) world.updateSingleAabb(&object);
 }
 
-bool Simulation::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-  return !(a->m_collisionFilterMask & b->m_collisionFilterMask & Fixed) &&
-         _physics.LayersMeet(a->m_collisionFilterGroup, b->m_collisionFilterGroup);
+void Simulation::Refilter() {
+  const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    if (btBroadphaseProxy* record = objects[i]->getBroadphaseHandle())
+      record->m_collisionFilterMask = static_cast<int>(_physics.LayersMeeting(objects[i]->getUserIndex()));
+  }
 }
 
 }  // namespace engine

@@ -1,4 +1,7 @@
-// Bullet's world, set up our way: no sleeping, no gravity or damping of its own, and our layer matrix.
+// Bullet's world, set up our way: no sleeping, no gravity or damping of its own, and our layer matrix. An
+// object's broadphase record carries its layer as a bit of the group and the layers it meets as the mask, so
+// that Bullet's own test picks the pairs to look at. Two that cannot be pushed may pair, but each sleeps, and
+// Bullet never brings two sleepers together.
 #pragma once
 
 #include <vector>
@@ -12,7 +15,7 @@
 
 namespace engine {
 
-class Simulation : private btOverlapFilterCallback {
+class Simulation {
  public:
   explicit Simulation(const Physics& physics);
 
@@ -20,6 +23,8 @@ class Simulation : private btOverlapFilterCallback {
   void Add(btCollisionObject& object, const ColliderState& collider);
   void Remove(btCollisionObject& object) { world.removeCollisionObject(&object); }
   void Move(btCollisionObject& object, const Pose& pose);
+  /// Follows a change of which layers meet.
+  void Refilter();
 
   /// First, so that it is in place before the rest are made.
   BulletMemory memory;
@@ -32,10 +37,6 @@ class Simulation : private btOverlapFilterCallback {
   std::vector<ColliderState*> solids;
 
  private:
-  /// A collision object's broadphase record carries its layer as the group, and this in the mask when it
-  /// cannot be pushed.
-  static constexpr int Fixed = 1;
-  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   const Physics& _physics;
 };
 

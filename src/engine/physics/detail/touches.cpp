@@ -62,7 +62,7 @@ void Touches::Pairs::Begin() {
 Touches::Touch& Touches::Add(Pairs& pairs, const ColliderState& a, const ColliderState& b) {
   if (a.serial > b.serial) return Add(pairs, b, a);
   const auto side = [](const ColliderState& state) {
-    return Side{state.collider, state.body ? state.body->body.Owner() : state.collider->Owner()};
+    return Side{state.collider, state.body ? state.body->object : state.collider->Owner()};
   };
   return pairs.now.emplace_back(Touch{{a.serial, b.serial}, _added++, side(a), side(b)});
 }

@@ -7,24 +7,32 @@ constexpr float SampleSpacing = 1;
 /// A body that got farther than this beyond what its own speed explains was put there, and met nothing
 /// between.
 constexpr float LongestCarry = 15;
-/// Room for the colliders of a busy level's bodies, so that it is not found in the middle of play.
-constexpr std::size_t ManySweeps = 1024;
+/// Room for the bodies and colliders of a busy level, so that it is not found in the middle of play.
+constexpr std::size_t ManyWays = 1024, ManySweeps = 1024;
 
 }  // namespace
 
 namespace detail {
 
-/// The way that one collider came in this step. Most meet nothing, so at first only an outline that holds
-/// the whole way is worked out; the poses between are sampled when something comes within it.
+/// The way that one body came in this step, with what a pass over all of them asks, so that it need not
+/// reach for the body's colliders.
+struct Way {
+  BodyState* body;
+  /// Where the body was when triggers were last tested.
+  Pose from;
+  /// Holds every pose of the way, with room to spare: the line between its ends, widened by the body's reach.
+  Extent outline;
+  LayerMask layers, triggerLayers;
+  std::uint32_t colliders;
+  /// Where the sweeps of its colliders are, once made.
+  std::optional<std::size_t> firstSweep;
+};
+
+/// The way that one collider came in this step. Most meet nothing, so at first only the outline of its
+/// body's way is worked out; the poses between are sampled when something comes within it.
 class Sweep {
  public:
-  explicit Sweep(ColliderState& state)
-      : collider(&state), ownBody(state.body), layer(state.layer), from(state.body->sweptFrom) {
-    constexpr float Slack = 0.01f;
-    const BodyState& body = *state.body;
-    const Vec3 to = body.pose.position;
-    outline = Extent{glm::min(from.position, to), glm::max(from.position, to)}.Grown(body.reach + Slack);
-  }
+  Sweep(ColliderState& state, const Way& bodyWay) : collider(&state), way(&bodyWay), layer(state.layer) {}
 
   const Extent& Bounds() {
     if (!_sampled) Sample();
@@ -49,20 +57,15 @@ class Sweep {
   }
 
   ColliderState* collider;
-  /// The collider's, kept here so that a trigger looking over every sweep need not reach for them.
-  const BodyState* ownBody;
+  const Way* way;
   int layer;
-  /// Where the body was when triggers were last tested.
-  Pose from;
-  /// Holds every pose of the way, with room to spare: the line between its ends, widened by the body's reach.
-  Extent outline;
 
  private:
   void Sample() {
     _sampled = true;
-    const ColliderState& state = *collider;
-    const BodyState& body = *state.body;
-    _end = state.shapeOnBody.PlacedBy(body.pose);
+    const BodyState& body = *way->body;
+    const Pose& from = way->from;
+    _end = collider->shapeOnBody.PlacedBy(body.pose);
     _bounds = _end.Bounds();
     const float moved = Distance(from.position, body.pose.position);
     const Quat turn = body.pose.rotation * glm::conjugate(from.rotation);
@@ -76,7 +79,8 @@ class Sweep {
   }
   Shape At(int sample) const {
     if (sample == _samples) return _end;
-    const BodyState& body = *collider->body;
+    const BodyState& body = *way->body;
+    const Pose& from = way->from;
     const float t = static_cast<float>(sample) / static_cast<float>(_samples);
     return collider->shapeOnBody.PlacedBy(
         {Lerp(from.position, body.pose.position, t), Lerp(from.rotation, body.pose.rotation, t)});
@@ -91,51 +95,83 @@ class Sweep {
 }  // namespace detail
 
 using detail::Sweep;
+using detail::Way;
 
-TriggerSweep::TriggerSweep() { _sweeps.reserve(ManySweeps); }
+TriggerSweep::TriggerSweep() {
+  _ways.reserve(ManyWays);
+  _sweeps.reserve(ManySweeps);
+}
 TriggerSweep::~TriggerSweep() = default;
 
-void TriggerSweep::Run(std::list<BodyState>& bodies, const Scenery& scenery, const Physics& physics,
-                       Touches& touches) {
-  std::vector<Sweep>& sweeps = _sweeps;
-  sweeps.clear();
-  // Each sweep keeps where its body came from, so that the next can begin from here at once.
-  for (BodyState& body : bodies) {
-    for (ColliderState* collider : body.colliders) sweeps.emplace_back(*collider);
-    body.sweptFrom = body.pose;
+void TriggerSweep::Begin() {
+  _ways.clear();
+  _colliders = 0;
+}
+
+void TriggerSweep::Add(BodyState& body) {
+  constexpr float Slack = 0.01f;
+  // The next way begins where this one ends.
+  const Pose from = std::exchange(body.sweptFrom, body.pose);
+  if (body.colliders.empty()) return;
+  const Vec3 to = body.pose.position;
+  const Extent outline =
+      Extent{glm::min(from.position, to), glm::max(from.position, to)}.Grown(body.reach + Slack);
+  const auto colliders = static_cast<std::uint32_t>(body.colliders.size());
+  _ways.push_back({&body, from, outline, body.layers, body.triggerLayers, colliders, std::nullopt});
+  _colliders += colliders;
+}
+
+std::span<Sweep> TriggerSweep::SweepsOf(Way& way) {
+  if (!way.firstSweep) {
+    way.firstSweep = _sweeps.size();
+    for (ColliderState* collider : way.body->colliders) _sweeps.emplace_back(*collider, way);
   }
+  return {_sweeps.data() + *way.firstSweep, way.colliders};
+}
+
+void TriggerSweep::Run(const Scenery& scenery, const Physics& physics, Touches& touches) {
+  _sweeps.clear();
+  // Room for every collider at once, so that sweeps stay in place while those of other ways are made.
+  _sweeps.reserve(_colliders);
 
   // Most of what flies is on layers that no trigger standing in the scenery waits for.
   const LayerMask fixedTriggers = scenery.TriggerLayers();
   LayerMask meetFixedTriggers = 0;
   for (int layer = 0; layer < Object::LayerCount; ++layer) {
-    for (int other = 0; other < Object::LayerCount; ++other) {
-      if ((fixedTriggers >> other & 1) && physics.LayersMeet(layer, other))
-        meetFixedTriggers |= LayerMask{1} << layer;
-    }
+    if (fixedTriggers >> layer & 1) meetFixedTriggers |= physics.LayersMeeting(layer);
   }
 
-  for (Sweep& sweep : sweeps) {
-    const ColliderState& own = *sweep.collider;
-    const auto test = [&](const ColliderState& fixed) {
-      if (physics.LayersMeet(own.layer, fixed.layer) && sweep.Meets(fixed.shape))
-        touches.AddOverlap(own, fixed);
-    };
-    bool near = own.trigger;
-    if (!near && (meetFixedTriggers >> own.layer & 1)) {
-      scenery.ForEachNear(sweep.outline, true, [&](const ColliderState& fixed) {
-        near |= physics.LayersMeet(own.layer, fixed.layer);
+  for (Way& way : _ways) {
+    // The layers of the way that some trigger of the scenery within its outline waits for.
+    LayerMask nearLayers = 0;
+    if (way.layers & meetFixedTriggers) {
+      scenery.ForEachNear(way.outline, true, [&](const ColliderState& fixed) {
+        nearLayers |= physics.LayersMeeting(fixed.layer);
       });
     }
-    if (near) scenery.ForEachNear(sweep.Bounds(), true, test);
-    if (!own.trigger) continue;
+    if (!(way.triggerLayers | (way.layers & nearLayers))) continue;
 
-    scenery.ForEachNear(sweep.Bounds(), false, test);
-    for (Sweep& other : sweeps) {
-      if (other.ownBody == sweep.ownBody || !physics.LayersMeet(sweep.layer, other.layer)) continue;
-      if (!sweep.Bounds().Meets(other.outline) || !sweep.Bounds().Meets(other.Bounds())) continue;
-      if (other.IsLongerThan(sweep) ? other.Meets(sweep.End()) : sweep.Meets(other.End())) {
-        touches.AddOverlap(own, *other.collider);
+    for (Sweep& sweep : SweepsOf(way)) {
+      const ColliderState& own = *sweep.collider;
+      const auto test = [&](const ColliderState& fixed) {
+        if (physics.LayersMeet(own.layer, fixed.layer) && sweep.Meets(fixed.shape))
+          touches.AddOverlap(own, fixed);
+      };
+      if (own.trigger || (nearLayers >> own.layer & 1)) scenery.ForEachNear(sweep.Bounds(), true, test);
+      if (!own.trigger) continue;
+
+      scenery.ForEachNear(sweep.Bounds(), false, test);
+      const LayerMask meeting = physics.LayersMeeting(sweep.layer);
+      for (Way& other : _ways) {
+        if (other.body == way.body || !(other.layers & meeting) || !sweep.Bounds().Meets(other.outline))
+          continue;
+        for (Sweep& passing : SweepsOf(other)) {
+          if (!physics.LayersMeet(sweep.layer, passing.layer) || !sweep.Bounds().Meets(passing.Bounds()))
+            continue;
+          if (passing.IsLongerThan(sweep) ? passing.Meets(sweep.End()) : sweep.Meets(passing.End())) {
+            touches.AddOverlap(own, *passing.collider);
+          }
+        }
       }
     }
   }

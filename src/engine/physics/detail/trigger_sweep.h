@@ -2,7 +2,7 @@
 // unit apart. Testing only where it ended would let a long blade skip half of what lies in its arc.
 #pragma once
 
-#include <list>
+#include <span>
 #include <vector>
 
 #include "engine/physics/detail/body_state.h"
@@ -12,8 +12,9 @@
 namespace engine {
 
 namespace detail {
+struct Way;
 class Sweep;
-}
+}  // namespace detail
 
 class TriggerSweep {
  public:
@@ -22,11 +23,21 @@ class TriggerSweep {
   TriggerSweep(const TriggerSweep&) = delete;
   TriggerSweep& operator=(const TriggerSweep&) = delete;
 
-  void Run(std::list<BodyState>& bodies, const Scenery& scenery, const Physics& physics, Touches& touches);
+  /// Forgets the ways of the step before.
+  void Begin();
+  /// Notes the way that a body in play came in this step, once it has come to its end. Each is added once.
+  void Add(BodyState& body);
+  void Run(const Scenery& scenery, const Physics& physics, Touches& touches);
 
  private:
-  /// Kept with its room from step to step.
+  /// The sweeps of the way's colliders, made the first time they are asked for.
+  std::span<detail::Sweep> SweepsOf(detail::Way& way);
+
+  // Kept with their room from step to step.
+  std::vector<detail::Way> _ways;
   std::vector<detail::Sweep> _sweeps;
+  /// Of the ways noted: the sweeps made of them are never more.
+  std::size_t _colliders = 0;
 };
 
 }  // namespace engine
