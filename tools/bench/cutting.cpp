@@ -2,6 +2,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "bench/bench.h"
+#include "engine/physics/detail/bullet_memory.h"
 #include "engine/storage/resources.h"
 #include "game/cutting/cutable_object.h"
 #include "game/cutting/cutting_level_progress.h"
@@ -90,6 +91,9 @@ class BareWorld {
     _world.addRigidBody(&body, source ? Flying : Fixed, source ? Fixed : Flying);
   }
 
+  /// Stocked as a world of ours is when it is made, so that the bodies lie in memory as ours do: a body of
+  /// each kind beside the others of its kind, not among the rest.
+  engine::BulletMemory _memory;
   btDefaultCollisionConfiguration _configuration;
   btCollisionDispatcher _dispatcher{&_configuration};
   btDbvtBroadphase _broadphase;
