@@ -76,7 +76,7 @@ void StockMovingBoxes() {
 /// The lists of bodies, contacts and joints that the solver gathers island by island begin empty in each
 /// world and double as the batches grow, over the first cuts of a level; blocks for each of their sizes, up
 /// to a busy level's worth, are kept ready. Other lists of Bullet's that live on take blocks of those sizes
-/// too, so there are a few more than the solver's three. About 130 kilobytes.
+/// too, so there are a few more than the solver's three. About 250 kilobytes.
 void StockIslandLists() {
   constexpr int Lists = 8;
   for (std::size_t count = 1; count <= BusyLevelBodies; count *= 2) {
