@@ -77,6 +77,32 @@ TEST_F(PhysicsTest, AFallingBodyPassesATriggerAndComesToRestOnTheGround) {
   EXPECT_NEAR(ball.Position().y, 2, 0.05f);
 }
 
+TEST_F(PhysicsTest, ABodyFallingThroughADeepTiltedTriggerIsHeardToLeaveItOnceItIsClear) {
+  // Deep enough that the ball's whole way lies within it for several steps in the middle; tilted so that
+  // its bounds hold much that it does not.
+  const Vec3 centre{0, 40, 0};
+  const float half = 20, radius = 1;
+  const Quat tilt = glm::angleAxis(glm::radians(45.0f), axis::Forward);
+  Object& box = Box("zone", centre, Vec3{2 * half}, true);
+  box.SetRotation(tilt);
+  Sensor& zone = box.Add<Sensor>();
+  Object& ball = Object::Spawn("ball").SetPosition({17, 80, 0});
+  ball.AddChild("skin").SetLocalScale(2 * radius).Add<SphereCollider>();
+  ball.Add<Body>();
+  const Shape zoneShape{{centre, tilt}, Vec3{half}, 0};
+
+  std::optional<float> clearanceAtExit;
+  for (int frame = 0; frame < 120 && !clearanceAtExit; ++frame) {
+    RunFrames(1);
+    if (zone.heard.size() == 2) clearanceAtExit = zoneShape.DistanceTo(ball.Position()) - radius;
+  }
+  EXPECT_THAT(zone.heard, ElementsAre("enter skin", "exit skin"));
+  ASSERT_TRUE(clearanceAtExit);
+  // Clear of it, by no more than a step of its fall.
+  EXPECT_GT(*clearanceAtExit, 0);
+  EXPECT_LT(*clearanceAtExit, 3);
+}
+
 TEST_F(PhysicsTest, EachForceModeActsOnce) {
   const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.5f},
                                                {ForceMode::Impulse, 25},

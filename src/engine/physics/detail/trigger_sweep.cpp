@@ -10,6 +10,24 @@ constexpr float LongestCarry = 15;
 /// Room for the bodies and colliders of a busy level, so that it is not found in the middle of play.
 constexpr std::size_t ManyWays = 1024, ManySweeps = 1024;
 
+/// Whether the extent lies wholly within the trigger's box. Rounded shapes are left to the samples.
+bool Encloses(const ColliderState& trigger, const Extent& extent) {
+  // Most are far too small to hold it, as their bounds show at once.
+  const btDbvtVolume& bounds = trigger.leaf->volume;
+  if (!glm::all(glm::greaterThanEqual(extent.low, FromBullet(bounds.Mins()))) ||
+      !glm::all(glm::lessThanEqual(extent.high, FromBullet(bounds.Maxs())))) {
+    return false;
+  }
+  const Shape& box = trigger.shape;
+  if (box.rounding > 0) return false;
+  const Quat toBox = glm::conjugate(box.pose.rotation);
+  const Vec3 centre = toBox * ((extent.low + extent.high) * 0.5f - box.pose.position);
+  const glm::mat3 axes = glm::mat3_cast(toBox);
+  const glm::mat3 spread{glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])};
+  const Vec3 half = spread * ((extent.high - extent.low) * 0.5f);
+  return glm::all(glm::lessThanEqual(glm::abs(centre) + half, box.halfSize));
+}
+
 }  // namespace
 
 namespace detail {
@@ -142,11 +160,24 @@ void TriggerSweep::Run(const Scenery& scenery, const Physics& physics, Touches& 
   }
 
   for (Way& way : _ways) {
-    // The layers of the way that some trigger of the scenery within its outline waits for.
+    // Every pose of the way lies within its outline. A trigger box that holds the outline is met all along
+    // the way, which can neither enter nor leave it, so its colliders touch it without being sampled.
+    // What is left are the layers of the way that some other trigger of the scenery within the outline
+    // waits for.
     LayerMask nearLayers = 0;
+    bool enclosed = false;
     if (way.layers & meetFixedTriggers) {
       scenery.ForEachNear(way.outline, true, [&](const ColliderState& fixed) {
-        nearLayers |= physics.LayersMeeting(fixed.layer);
+        const LayerMask meeting = physics.LayersMeeting(fixed.layer);
+        if (!(way.layers & meeting)) return;
+        if (!Encloses(fixed, way.outline)) {
+          nearLayers |= meeting;
+          return;
+        }
+        enclosed = true;
+        for (const ColliderState* own : way.body->colliders) {
+          if (meeting >> own->layer & 1) touches.AddOverlap(*own, fixed);
+        }
       });
     }
     if (!(way.triggerLayers | (way.layers & nearLayers))) continue;
@@ -157,7 +188,14 @@ void TriggerSweep::Run(const Scenery& scenery, const Physics& physics, Touches& 
         if (physics.LayersMeet(own.layer, fixed.layer) && sweep.Meets(fixed.shape))
           touches.AddOverlap(own, fixed);
       };
-      if (own.trigger || (nearLayers >> own.layer & 1)) scenery.ForEachNear(sweep.Bounds(), true, test);
+      if (own.trigger || (nearLayers >> own.layer & 1)) {
+        scenery.ForEachNear(sweep.Bounds(), true, [&](const ColliderState& fixed) {
+          if (physics.LayersMeet(own.layer, fixed.layer) && !(enclosed && Encloses(fixed, way.outline)) &&
+              sweep.Meets(fixed.shape)) {
+            touches.AddOverlap(own, fixed);
+          }
+        });
+      }
       if (!own.trigger) continue;
 
       scenery.ForEachNear(sweep.Bounds(), false, test);
