@@ -33,6 +33,8 @@ class PhysicsWorld : public Trackable {
   std::optional<RayHit> Raycast(const Ray& ray, LayerMask layers);
   /// Follows a change of which layers meet.
   void Refilter() { _simulation.Refilter(); }
+  /// Bullet's world as it stands, for a tool that builds a bare twin of it.
+  const btDiscreteDynamicsWorld& Bullet() const { return _simulation.world; }
 
  private:
   struct JointState {
