@@ -77,6 +77,23 @@ TEST_F(PhysicsTest, AFallingBodyPassesATriggerAndComesToRestOnTheGround) {
   EXPECT_NEAR(ball.Position().y, 2, 0.05f);
 }
 
+TEST_F(PhysicsTest, BodiesFallingFarApartEachPassTheTriggerUnderThem) {
+  std::vector<Sensor*> zones;
+  for (const float x : {-100.0f, 0.0f, 100.0f}) {
+    const std::string name = fmt::format("{}", x);
+    zones.push_back(&Box(name, {x, 10, 0}, {4, 0.1f, 4}, true).Add<Sensor>());
+    Object& ball = Object::Spawn("ball").SetPosition({x, 30, 0});
+    ball.AddChild(name).SetLocalScale(2).Add<SphereCollider>();
+    ball.Add<Body>();
+  }
+  RunSeconds(1);
+
+  for (Sensor* zone : zones) {
+    const std::string& name = zone->Owner().Name();
+    EXPECT_THAT(zone->heard, ElementsAre("enter " + name, "exit " + name));
+  }
+}
+
 TEST_F(PhysicsTest, ABodyFallingThroughADeepTiltedTriggerIsHeardToLeaveItOnceItIsClear) {
   // Deep enough that the ball's whole way lies within it for several steps in the middle; tilted so that
   // its bounds hold much that it does not.

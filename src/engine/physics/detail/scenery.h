@@ -28,6 +28,11 @@ class Scenery {
     tree.collideTVNoStackAlloc(tree.m_root, Volume(extent), _stack, visitor);
   }
 
+  /// Whether ForEachNear would visit the collider, which is filed here, for the extent.
+  static bool IsNear(const ColliderState& state, const Extent& extent) {
+    return Intersect(state.leaf->volume, Volume(extent));
+  }
+
   template <class Visit>
   void ForEachAlong(const Ray& ray, Visit visit) const {
     constexpr float Far = 1e4f;

@@ -47,11 +47,14 @@ void Touches::Pairs::Settle() {
       now, [](const Touch& x, const Touch& y) { return x.key != y.key ? x.key < y.key : x.added > y.added; });
   const auto [end, last] = std::ranges::unique(now, {}, &Touch::key);
   now.erase(end, last);
-}
-
-bool Touches::Pairs::Holds(const std::vector<Touch>& touches, const Key& key) {
-  const auto found = std::ranges::lower_bound(touches, key, {}, &Touch::key);
-  return found != touches.end() && found->key == key;
+  // Both in the order of their keys: one walk along the two finds the pairs that they share.
+  auto earlier = before.begin();
+  for (Touch& touch : now) {
+    while (earlier != before.end() && earlier->key < touch.key) earlier++->inOtherStep = false;
+    touch.inOtherStep = earlier != before.end() && earlier->key == touch.key;
+    if (touch.inOtherStep) earlier++->inOtherStep = true;
+  }
+  for (; earlier != before.end(); ++earlier) earlier->inOtherStep = false;
 }
 
 void Touches::Pairs::Begin() {
@@ -111,13 +114,13 @@ void Touches::Report() {
   // Nothing is added from within the calls, but they are walked by index all the same.
   for (std::size_t i = 0; i < _overlaps.before.size(); ++i) {
     const Touch& touch = _overlaps.before[i];
-    if (Pairs::Holds(_overlaps.now, touch.key)) continue;
+    if (touch.inOtherStep) continue;
     Tell(touch,
          [](CollisionListener& listener, const Side& other) { listener.OnTriggerExit(*other.collider); });
   }
   for (std::size_t i = 0; i < _overlaps.now.size(); ++i) {
     const Touch& touch = _overlaps.now[i];
-    const bool isNew = !Pairs::Holds(_overlaps.before, touch.key);
+    const bool isNew = !touch.inOtherStep;
     Tell(touch, [&](CollisionListener& listener, const Side& other) {
       if (isNew) listener.OnTriggerEnter(*other.collider);
       listener.OnTriggerStay(*other.collider);
@@ -125,7 +128,7 @@ void Touches::Report() {
   }
   for (std::size_t i = 0; i < _contacts.now.size(); ++i) {
     const Touch& touch = _contacts.now[i];
-    const bool isNew = !Pairs::Holds(_contacts.before, touch.key);
+    const bool isNew = !touch.inOtherStep;
     const std::span<const Vec3> points(_points.data() + touch.firstPoint, touch.pointCount);
     Tell(touch, [&](CollisionListener& listener, const Side& other) {
       const Contact contact{*other.collider, *other.bodyObject, points};

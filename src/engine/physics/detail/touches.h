@@ -29,15 +29,17 @@ class Touches {
     Side a, b;
     /// Where its points lie in `_points`.
     std::uint32_t firstPoint = 0, pointCount = 0;
+    /// Found in the other step once settled: a touch of this step was there the step before, and one of the
+    /// step before lasts into this one.
+    bool inOtherStep = false;
   };
   /// The lists keep their room from step to step, so that a step allocates nothing once they have grown.
   struct Pairs {
     /// Both in the order of their keys once settled.
     std::vector<Touch> now, before;
 
-    /// Sorts this step's pairs by key, keeping only the last of each.
+    /// Sorts this step's pairs by key, keeping only the last of each, and finds which were there before.
     void Settle();
-    static bool Holds(const std::vector<Touch>& touches, const Key& key);
     /// Makes this step's pairs those of the step before.
     void Begin();
   };

@@ -124,19 +124,30 @@ TriggerSweep::~TriggerSweep() = default;
 void TriggerSweep::Begin() {
   _ways.clear();
   _colliders = 0;
+  _layers = 0;
 }
 
 void TriggerSweep::Add(BodyState& body) {
   constexpr float Slack = 0.01f;
+  if (body.colliders.empty()) {
+    body.sweptFrom = body.pose;
+    return;
+  }
+  // Written where it is kept, field by field: a whole way made first and then copied in is read back in
+  // other pieces than it was written in, and waits for each.
+  Way& way = _ways.emplace_back();
+  way.body = &body;
+  way.from = body.sweptFrom;
   // The next way begins where this one ends.
-  const Pose from = std::exchange(body.sweptFrom, body.pose);
-  if (body.colliders.empty()) return;
-  const Vec3 to = body.pose.position;
-  const Extent outline =
-      Extent{glm::min(from.position, to), glm::max(from.position, to)}.Grown(body.reach + Slack);
-  const auto colliders = static_cast<std::uint32_t>(body.colliders.size());
-  _ways.push_back({&body, from, outline, body.layers, body.triggerLayers, colliders, std::nullopt});
-  _colliders += colliders;
+  body.sweptFrom = body.pose;
+  const Vec3 from = way.from.position, to = body.pose.position;
+  way.outline = Extent{glm::min(from, to), glm::max(from, to)}.Grown(body.reach + Slack);
+  way.layers = body.layers;
+  way.triggerLayers = body.triggerLayers;
+  way.colliders = static_cast<std::uint32_t>(body.colliders.size());
+  _reach = _ways.size() == 1 ? way.outline : _reach.Joined(way.outline);
+  _layers |= way.layers;
+  _colliders += way.colliders;
 }
 
 std::span<Sweep> TriggerSweep::SweepsOf(Way& way) {
@@ -159,6 +170,23 @@ void TriggerSweep::Run(const Scenery& scenery, const Physics& physics, Touches& 
     if (fixedTriggers >> layer & 1) meetFixedTriggers |= physics.LayersMeeting(layer);
   }
 
+  // Of those that do, most meet nothing, and few triggers that they might meet lie within reach of them
+  // all: found once, their bounds are tested by each way in place of a search of the tree.
+  std::size_t inReach = 0;
+  if (_layers & meetFixedTriggers) {
+    scenery.ForEachNear(_reach, true, [&](const ColliderState& fixed) {
+      if (!(_layers & physics.LayersMeeting(fixed.layer))) return;
+      if (inReach < FewTriggers) _triggersInReach[inReach] = &fixed;
+      ++inReach;
+    });
+  }
+  const auto forEachFixedTriggerNear = [&](const Extent& outline, auto visit) {
+    if (inReach > FewTriggers) return scenery.ForEachNear(outline, true, visit);
+    for (std::size_t i = 0; i < inReach; ++i) {
+      if (Scenery::IsNear(*_triggersInReach[i], outline)) visit(*_triggersInReach[i]);
+    }
+  };
+
   for (Way& way : _ways) {
     // Every pose of the way lies within its outline. A trigger box that holds the outline is met all along
     // the way, which can neither enter nor leave it, so its colliders touch it without being sampled.
@@ -167,7 +195,7 @@ void TriggerSweep::Run(const Scenery& scenery, const Physics& physics, Touches& 
     LayerMask nearLayers = 0;
     bool enclosed = false;
     if (way.layers & meetFixedTriggers) {
-      scenery.ForEachNear(way.outline, true, [&](const ColliderState& fixed) {
+      forEachFixedTriggerNear(way.outline, [&](const ColliderState& fixed) {
         const LayerMask meeting = physics.LayersMeeting(fixed.layer);
         if (!(way.layers & meeting)) return;
         if (!Encloses(fixed, way.outline)) {

@@ -2,6 +2,7 @@
 // unit apart. Testing only where it ended would let a long blade skip half of what lies in its arc.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -33,11 +34,19 @@ class TriggerSweep {
   /// The sweeps of the way's colliders, made the first time they are asked for.
   std::span<detail::Sweep> SweepsOf(detail::Way& way);
 
+  /// So many of the fixed triggers within reach of the ways are tested by each way in turn. With more, each
+  /// searches the scenery's tree.
+  static constexpr std::size_t FewTriggers = 8;
+
   // Kept with their room from step to step.
   std::vector<detail::Way> _ways;
   std::vector<detail::Sweep> _sweeps;
   /// Of the ways noted: the sweeps made of them are never more.
   std::size_t _colliders = 0;
+  /// Holds the outlines of all the ways noted, and has the layers of all their colliders.
+  Extent _reach;
+  LayerMask _layers = 0;
+  std::array<const ColliderState*, FewTriggers> _triggersInReach{};
 };
 
 }  // namespace engine
