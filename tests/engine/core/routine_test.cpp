@@ -26,6 +26,9 @@ class RoutineTest : public EngineTest {
     co_await NextFrame();
     throw std::runtime_error("broken");
   }
+  static Routine Hold(std::shared_ptr<int> /*held*/) {
+    for (;;) co_await Seconds(100);
+  }
   Routine Nest() {
     co_await Until([this] { return count > 0; });
     ++count;
@@ -119,6 +122,29 @@ TEST_F(RoutineTest, StopsWhenItsObjectOrItsPlainOwnerIsDestroyed) {
   RunFrames(2);
   EXPECT_EQ(count, 2);
   EXPECT_FALSE(started);
+}
+
+TEST_F(RoutineTest, AnEndedRoutineLetsGoOfWhatItHoldsAtTheEndOfAFrame) {
+  // A destroyed object goes at the very end of its frame, after the routines have been looked at.
+  const struct {
+    std::function<void(Component&, const RoutineHandle&)> end;
+    int frames;
+  } cases[] = {
+      {[](Component& holder, const RoutineHandle&) { holder.StopAllRoutines(); }, 1},
+      {[](Component&, const RoutineHandle& routine) { routine.Stop(); }, 1},
+      {[](Component& holder, const RoutineHandle&) { holder.Owner().SetActive(false); }, 1},
+      {[](Component& holder, const RoutineHandle&) { holder.Owner().Destroy(); }, 2},
+  };
+  for (const auto& c : cases) {
+    Component& holder = Object::Spawn("holder").Add<Component>();
+    const auto held = std::make_shared<int>();
+    const RoutineHandle routine = holder.StartRoutine(Hold(held));
+    RunFrames(2);
+    ASSERT_EQ(held.use_count(), 2);
+    c.end(holder, routine);
+    RunFrames(c.frames);
+    EXPECT_EQ(held.use_count(), 1) << &c - cases;
+  }
 }
 
 TEST_F(RoutineTest, AnEndedRoutinesHandleStaysFalseWhenTheNextTakesItsRoom) {
