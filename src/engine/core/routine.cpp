@@ -20,7 +20,7 @@ class RoutineTask : public Trackable {
     const RoutineOwner* owner = _owner.Peek();
     return owner && owner->_epoch == _epoch;
   }
-  void Stop() { _owner = nullptr; }
+  void Stop();
 
   // Kept by size with the frames, so that starting a routine in play need not go to the heap. A new task in
   // an old one's room is a new Trackable, so the old one's handles still read false.
@@ -32,21 +32,26 @@ class RoutineTask : public Trackable {
     _stack.push_back(std::move(routine));
   }
 
-  void BeginWait(Wait wait, std::uint64_t pass) {
+  void BeginWait(Wait wait) {
     const Clock& clock = Use<Clock>();
     _waiting = true;
     _kind = wait.kind;
-    _sincePass = pass;
     _sinceFrame = clock.Frame();
-    _until = wait.amount + Now(clock);
+    _until = wait.amount + Reading(_kind, clock);
   }
 
-  bool IsDue(Phase phase, std::uint64_t pass, const Clock& clock) const {
-    if (!_waiting || _sincePass == pass) return false;
-    if (_kind == Wait::Kind::PhysicsStep) return phase == Phase::StepRoutines;
-    if (_kind == Wait::Kind::EndOfFrame) return phase == Phase::EndOfFrame;
-    constexpr double Rounding = 1e-5;
-    return phase == Phase::Routines && clock.Frame() > _sinceFrame && Now(clock) + Rounding >= _until;
+  /// When a timed wait ends, on the clock of its kind.
+  double Until() const { return _until; }
+  /// A timed wait lasts at least one frame.
+  bool BeganThisFrame(const Clock& clock) const { return clock.Frame() == _sinceFrame; }
+  /// Where it was started among the routines, which is the order in which those due together resume.
+  std::uint64_t Order() const { return _order; }
+  void SetOrder(std::uint64_t order) { _order = order; }
+
+  /// The time of the clock that a timed wait of this kind counts on.
+  static double Reading(Wait::Kind kind, const Clock& clock) {
+    if (kind == Wait::Kind::Seconds) return clock.Time();
+    return kind == Wait::Kind::RealSeconds ? clock.RealTime() : static_cast<double>(clock.Frame());
   }
 
   void Resume() {
@@ -63,11 +68,6 @@ class RoutineTask : public Trackable {
   }
 
  private:
-  double Now(const Clock& clock) const {
-    if (_kind == Wait::Kind::Seconds) return clock.Time();
-    return _kind == Wait::Kind::RealSeconds ? clock.RealTime() : static_cast<double>(clock.Frame());
-  }
-
   Handle<RoutineOwner> _owner;
   std::uint32_t _epoch;
   std::vector<Routine, routine_memory::Allocator<Routine>> _stack;
@@ -75,40 +75,130 @@ class RoutineTask : public Trackable {
   Wait::Kind _kind = Wait::Kind::Frames;
   double _until = 0;
   std::int64_t _sinceFrame = 0;
-  std::uint64_t _sincePass = 0;
+  std::uint64_t _order = 0;
 };
 
 namespace {
 
-/// Resumes the routines whose wait is over, in the order in which they were started.
+/// Counts what may have ended a routine: one ending itself or being stopped, and an owner that ran routines
+/// stopping them or going. While it stands still, every routine that ran at the last sweep runs yet.
+std::uint64_t endings = 0;
+
+/// A wait of a routine, as the scheduler files it until it may end.
+struct Waiting {
+  Identity task;
+  std::uint64_t order;
+  double until;
+};
+
+/// Timed waits of one clock, the soonest to end on top.
+class WaitsByTime {
+ public:
+  WaitsByTime() {
+    _waits.reserve(RoomForWaits);
+    _kept.reserve(RoomForWaits);
+  }
+
+  void Add(Waiting waiting) {
+    _waits.push_back(waiting);
+    std::ranges::push_heap(_waits, Later);
+  }
+
+  /// Moves the waits that have ended by `now` into `due`, but for those that began this frame.
+  void TakeEnded(double now, const Clock& clock, std::vector<Waiting>& due) {
+    constexpr double Rounding = 1e-5;
+    const std::size_t first = due.size();
+    while (!_waits.empty() && now + Rounding >= _waits.front().until) {
+      std::ranges::pop_heap(_waits, Later);
+      due.push_back(_waits.back());
+      _waits.pop_back();
+    }
+    for (std::size_t i = first; i < due.size();) {
+      const auto* task = static_cast<const RoutineTask*>(Trackable::WithId(due[i].task));
+      if (task && task->BeganThisFrame(clock)) {
+        _kept.push_back(due[i]);
+        due[i] = due.back();
+        due.pop_back();
+      } else {
+        ++i;
+      }
+    }
+    for (const Waiting& waiting : _kept) Add(waiting);
+    _kept.clear();
+  }
+
+  /// Forgets the waits of routines that are gone.
+  void DropGone() {
+    if (std::erase_if(_waits, [](const Waiting& waiting) { return !Trackable::WithId(waiting.task); }) > 0)
+      std::ranges::make_heap(_waits, Later);
+  }
+
+ private:
+  static bool Later(const Waiting& a, const Waiting& b) { return a.until > b.until; }
+  /// As many as the busiest levels run routines at once.
+  static constexpr std::size_t RoomForWaits = 256;
+
+  std::vector<Waiting> _waits, _kept;
+};
+
+/// Resumes the routines whose wait is over, in the order in which they were started. Each wait is filed by
+/// what ends it, so that a pass looks at those that are due and not at every routine that waits: the cubes
+/// of a cut each wait seconds for their flight to end.
 class Scheduler : public Trackable {
  public:
   static constexpr bool MadeOnFirstUse = true;
   Scheduler() {
     _tasks.reserve(RoomForTasks);
+    for (std::vector<Waiting>* list : {&_afterStep, &_atEndOfFrame, &_due}) list->reserve(RoomForTasks);
     for (const Phase phase : {Phase::StepRoutines, Phase::Routines, Phase::EndOfFrame}) {
       Runtime::Current().On(phase).Subscribe(*this, [this, phase] { ResumeDue(phase); });
     }
   }
 
   RoutineTask& Add(RoutineOwner& owner, Routine routine) {
-    return *_tasks.emplace_back(std::make_unique<RoutineTask>(owner, std::move(routine)));
+    RoutineTask& task = *_tasks.emplace_back(std::make_unique<RoutineTask>(owner, std::move(routine)));
+    task.SetOrder(_started++);
+    return task;
   }
 
-  /// Changes as each pass over the routines begins and ends, so that a wait never ends in the pass it began
-  /// in.
-  std::uint64_t Pass() const { return _pass; }
+  void BeginWait(RoutineTask& task, Wait wait) {
+    task.BeginWait(wait);
+    const Waiting waiting{task.Id(), task.Order(), task.Until()};
+    switch (wait.kind) {
+      case Wait::Kind::PhysicsStep: _afterStep.push_back(waiting); break;
+      case Wait::Kind::EndOfFrame: _atEndOfFrame.push_back(waiting); break;
+      case Wait::Kind::Frames: _byFrame.Add(waiting); break;
+      case Wait::Kind::Seconds: _byTime.Add(waiting); break;
+      case Wait::Kind::RealSeconds: _byRealTime.Add(waiting); break;
+    }
+  }
 
  private:
   void ResumeDue(Phase phase) {
-    const Clock& clock = Use<Clock>();
-    ++_pass;
-    for (std::size_t i = 0; i < _tasks.size(); ++i) {  // NOLINT(modernize-loop-convert): it grows meanwhile
-      if (_tasks[i]->IsDue(phase, _pass, clock)) _tasks[i]->Resume();
+    // What is due is taken before any routine runs: a wait that begins in this pass ends in a later one.
+    _due.clear();
+    if (phase == Phase::StepRoutines) std::swap(_due, _afterStep);
+    if (phase == Phase::EndOfFrame) std::swap(_due, _atEndOfFrame);
+    if (phase == Phase::Routines) {
+      const Clock& clock = Use<Clock>();
+      _byFrame.TakeEnded(RoutineTask::Reading(Wait::Kind::Frames, clock), clock, _due);
+      _byTime.TakeEnded(RoutineTask::Reading(Wait::Kind::Seconds, clock), clock, _due);
+      _byRealTime.TakeEnded(RoutineTask::Reading(Wait::Kind::RealSeconds, clock), clock, _due);
     }
-    ++_pass;
-    if (phase == Phase::EndOfFrame)
-      std::erase_if(_tasks, [](const auto& task) { return !task->IsRunning(); });
+    std::ranges::sort(_due, {}, &Waiting::order);
+    for (const Waiting& waiting : _due) {
+      if (auto* task = static_cast<RoutineTask*>(Trackable::WithId(waiting.task))) task->Resume();
+    }
+    if (phase == Phase::EndOfFrame && std::exchange(_endingsSeen, endings) != endings) Sweep();
+  }
+
+  /// Lets go of the routines that have ended, with their waits.
+  void Sweep() {
+    std::erase_if(_tasks, [](const auto& task) { return !task->IsRunning(); });
+    for (std::vector<Waiting>* list : {&_afterStep, &_atEndOfFrame}) {
+      std::erase_if(*list, [](const Waiting& waiting) { return !Trackable::WithId(waiting.task); });
+    }
+    for (WaitsByTime* waits : {&_byFrame, &_byTime, &_byRealTime}) waits->DropGone();
   }
 
   /// The busiest moment of the first 200 levels runs some 220 routines at once; the list should not first
@@ -116,7 +206,12 @@ class Scheduler : public Trackable {
   static constexpr std::size_t RoomForTasks = 256;
 
   std::vector<std::unique_ptr<RoutineTask>> _tasks;
-  std::uint64_t _pass = 0;
+  std::uint64_t _started = 0;
+  std::uint64_t _endingsSeen = endings;
+  std::vector<Waiting> _afterStep, _atEndOfFrame;
+  WaitsByTime _byFrame, _byTime, _byRealTime;
+  /// The waits that end in this pass.
+  std::vector<Waiting> _due;
 };
 
 Routine CallAfter(Wait wait, std::function<void()> call) {
@@ -126,8 +221,13 @@ Routine CallAfter(Wait wait, std::function<void()> call) {
 
 }  // namespace
 
+void RoutineTask::Stop() {
+  _owner = nullptr;
+  ++endings;
+}
+
 std::suspend_always Routine::promise_type::await_transform(Wait wait) {
-  task->BeginWait(wait, Use<Scheduler>().Pass());
+  Use<Scheduler>().BeginWait(*task, wait);
   return {};
 }
 
@@ -158,9 +258,28 @@ RoutineHandle RoutineOwner::StartRoutine(Routine routine) {
     LogWarning("{} cannot start a routine while its object is inactive", TypeName(typeid(*this)));
     return {};
   }
+  _ranRoutines = true;
   RoutineTask& task = Use<Scheduler>().Add(*this, std::move(routine));
   task.Resume();
   return RoutineHandle(task.Id());
+}
+
+RoutineOwner::~RoutineOwner() {
+  if (_ranRoutines) ++endings;
+}
+
+RoutineOwner& RoutineOwner::operator=(const RoutineOwner& other) {
+  Trackable::operator=(other);
+  // Another epoch ends the routines started under this one.
+  if (_ranRoutines) ++endings;
+  _epoch = other._epoch;
+  _ranRoutines |= other._ranRoutines;
+  return *this;
+}
+
+void RoutineOwner::StopAllRoutines() {
+  ++_epoch;
+  if (_ranRoutines) ++endings;
 }
 
 RoutineHandle RoutineOwner::After(Wait wait, std::function<void()> call) {

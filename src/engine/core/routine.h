@@ -92,10 +92,15 @@ Routine UntilEnded(RoutineHandle routine);
 /// The base of whatever runs routines: components, and plain objects such as services.
 class RoutineOwner : public Trackable {
  public:
+  RoutineOwner() = default;
+  RoutineOwner(const RoutineOwner&) = default;
+  RoutineOwner& operator=(const RoutineOwner& other);
+  ~RoutineOwner() override;
+
   RoutineHandle StartRoutine(Routine routine);
   /// Calls `call` once the wait is over.
   RoutineHandle After(Wait wait, std::function<void()> call);
-  void StopAllRoutines() { ++_epoch; }
+  void StopAllRoutines();
 
  private:
   friend class RoutineTask;
@@ -103,6 +108,8 @@ class RoutineOwner : public Trackable {
 
   /// A routine runs for as long as this stays what it was at its start.
   std::uint32_t _epoch = 0;
+  /// Whether its stopping or going may end a routine.
+  bool _ranRoutines = false;
 };
 
 }  // namespace engine

@@ -26,6 +26,9 @@ class RoutineTest : public EngineTest {
     co_await NextFrame();
     throw std::runtime_error("broken");
   }
+  static Routine Hold(std::shared_ptr<int> /*held*/) {
+    for (;;) co_await Seconds(100);
+  }
   Routine Nest() {
     co_await Until([this] { return count > 0; });
     ++count;
@@ -57,6 +60,44 @@ TEST_F(RoutineTest, EachWaitKeepsItsPace) {
   }
 }
 
+TEST_F(RoutineTest, ThoseDueTogetherResumeInTheOrderTheyWereStarted) {
+  // Each waits on another clock, and those started later began their waits later.
+  std::vector<std::pair<std::int64_t, char>> resumed;
+  const auto note = [&](char name) { resumed.emplace_back(Use<Clock>().Frame(), name); };
+  RunFrames(1);
+  const std::int64_t first = Use<Clock>().Frame();
+  owner.After(RealSeconds(0.5), [&] { note('a'); });
+  RunFrames(10);
+  owner.After(Seconds(1 / 3.0), [&] { note('b'); });
+  owner.After(Frames(20), [&] { note('c'); });
+  owner.After(Seconds(0.1), [&] { note('d'); });
+  RunFrames(19);
+  owner.After(NextFrame(), [&] { note('e'); });
+  owner.After(Seconds(0), [&] { note('f'); });
+  RunFrames(2);
+  const std::int64_t due = first + 30;
+  EXPECT_THAT(resumed, testing::ElementsAre(testing::Pair(first + 16, 'd'), testing::Pair(due, 'a'),
+                                            testing::Pair(due, 'b'), testing::Pair(due, 'c'),
+                                            testing::Pair(due, 'e'), testing::Pair(due, 'f')));
+}
+
+TEST_F(RoutineTest, AWaitEndsOnTimeThoughShorterOnesKeepEndingBeforeIt) {
+  const struct {
+    Wait shorter, longer;
+    int frames;
+  } cases[] = {
+      {NextFrame(), Seconds(0.5), 30}, {NextFrame(), Frames(5), 5}, {Seconds(0.05), RealSeconds(0.5), 30}};
+  for (const auto& c : cases) {
+    owner.StartRoutine(Count(c.shorter));
+    const std::int64_t begun = Use<Clock>().Frame();
+    std::int64_t ended = 0;
+    owner.After(c.longer, [&] { ended = Use<Clock>().Frame(); });
+    RunFrames(c.frames + 2);
+    EXPECT_EQ(ended, begun + c.frames) << &c - cases;
+    owner.StopAllRoutines();
+  }
+}
+
 TEST_F(RoutineTest, StopsWithItsObjectButNotWithItsComponent) {
   started = owner.StartRoutine(Count(NextFrame()));
   owner.SetEnabled(false);
@@ -81,6 +122,29 @@ TEST_F(RoutineTest, StopsWhenItsObjectOrItsPlainOwnerIsDestroyed) {
   RunFrames(2);
   EXPECT_EQ(count, 2);
   EXPECT_FALSE(started);
+}
+
+TEST_F(RoutineTest, AnEndedRoutineLetsGoOfWhatItHoldsAtTheEndOfAFrame) {
+  // A destroyed object goes at the very end of its frame, after the routines have been looked at.
+  const struct {
+    std::function<void(Component&, const RoutineHandle&)> end;
+    int frames;
+  } cases[] = {
+      {[](Component& holder, const RoutineHandle&) { holder.StopAllRoutines(); }, 1},
+      {[](Component&, const RoutineHandle& routine) { routine.Stop(); }, 1},
+      {[](Component& holder, const RoutineHandle&) { holder.Owner().SetActive(false); }, 1},
+      {[](Component& holder, const RoutineHandle&) { holder.Owner().Destroy(); }, 2},
+  };
+  for (const auto& c : cases) {
+    Component& holder = Object::Spawn("holder").Add<Component>();
+    const auto held = std::make_shared<int>();
+    const RoutineHandle routine = holder.StartRoutine(Hold(held));
+    RunFrames(2);
+    ASSERT_EQ(held.use_count(), 2);
+    c.end(holder, routine);
+    RunFrames(c.frames);
+    EXPECT_EQ(held.use_count(), 1) << &c - cases;
+  }
 }
 
 TEST_F(RoutineTest, AnEndedRoutinesHandleStaysFalseWhenTheNextTakesItsRoom) {
