@@ -169,7 +169,7 @@ void BodyState::Push() {
     pose = WorldPose(object);
   } else {
     // A root's place in the world is its local place.
-    object.SetLocalPosition(moved.position).SetLocalRotation(moved.rotation);
+    object.SetLocalPlace(moved.position, moved.rotation);
     _placeAfter = pose = moved;
   }
   _shown = LocalPlace{parent, _placeAfter};
@@ -181,7 +181,7 @@ bool BodyState::StaysAsShown() const {
 }
 
 void BodyState::Put(const Pose& local) const {
-  object.SetLocalPosition(local.position).SetLocalRotation(local.rotation);
+  object.SetLocalPlace(local.position, local.rotation);
 }
 
 void BodyState::ShowBetweenSteps(float fraction) {
