@@ -1,9 +1,17 @@
 #include "engine/physics/detail/body_state.h"
 
+#include <cstring>
+
 #include "engine/physics/detail/bullet_math.h"
 
 namespace engine {
 namespace {
+
+/// Tells +0 from -0, as the state of the game does.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 /// A root's place in the world is its local place, which needs no matrix to be worked out.
 Pose WorldPose(const Object& object) {
@@ -105,6 +113,8 @@ void BodyState::Assemble() {
   std::erase_if(solids, [](const ColliderState* collider) { return collider->trigger; });
   btCollisionShape& shape = AssembleShape(solids);
   _fromCentre = centre.Inverse();
+  _centred = SameBits(_fromCentre.position, Vec3{0}) && _fromCentre.rotation.w == 1 &&
+             _fromCentre.rotation.x == 0 && _fromCentre.rotation.y == 0 && _fromCentre.rotation.z == 0;
   const auto make = [&](float mass, const btVector3& inertia) {
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
     info.m_startWorldTransform = ToBullet(pose * centre);
@@ -117,6 +127,7 @@ void BodyState::Assemble() {
     if (!solids.empty()) shape.calculateLocalInertia(body.mass, inertia);
     mover = make(body.mass, inertia * body.inertiaScale);
     mover->setFlags(0);
+    _freedomGiven = {};
     mover->setActivationState(DISABLE_DEACTIVATION);
   }
   if (solids.empty()) return;
@@ -141,8 +152,12 @@ void BodyState::Dismantle() {
 
 void BodyState::Accelerate(Vec3 gravity) {
   constexpr float Step = Clock::StepLength;
-  mover->setLinearFactor(ToBullet(body.freedom.move));
-  mover->setAngularFactor(ToBullet(body.freedom.turn));
+  // Bullet keeps these apart from the speeds. Set only when they change, a step need not reach that far.
+  if (!SameBits(body.freedom, _freedomGiven)) {
+    mover->setLinearFactor(ToBullet(body.freedom.move));
+    mover->setAngularFactor(ToBullet(body.freedom.turn));
+    _freedomGiven = body.freedom;
+  }
 
   Vec3 velocity = body._velocity + std::exchange(body._push, Vec3{0});
   if (body.useGravity) velocity += gravity * Step;
@@ -160,7 +175,7 @@ void BodyState::Push() {
   body._velocity = FromBullet(mover->getLinearVelocity());
   body._angularVelocity = FromBullet(mover->getAngularVelocity());
 
-  const Pose moved = FromBullet(mover->getWorldTransform()) * _fromCentre;
+  const Pose moved = FromCentre(FromBullet(mover->getWorldTransform()));
   _placeBefore = {object.LocalPosition(), object.LocalRotation()};
   const Handle<Object> parent = object.Parent();
   if (parent) {
@@ -175,14 +190,23 @@ void BodyState::Push() {
   _shown = LocalPlace{parent, _placeAfter};
 }
 
+Pose BodyState::FromCentre(const Pose& atCentre) const {
+  const Quat& turn = atCentre.rotation;
+  // Turning the centre's zero offset gives +0 on every axis, and a turn times one with no axis part gives
+  // each of its own parts that is not zero, unchanged: the product, without its arithmetic.
+  if (_centred && turn.w != 0 && turn.x != 0 && turn.y != 0 && turn.z != 0 &&
+      std::isfinite(turn.w + turn.x + turn.y + turn.z)) {
+    return {atCentre.position + Vec3{0}, turn};
+  }
+  return atCentre * _fromCentre;
+}
+
 bool BodyState::StaysAsShown() const {
   return _shown->pose == Pose{object.LocalPosition(), object.LocalRotation()} &&
          _shown->parent == object.Parent();
 }
 
-void BodyState::Put(const Pose& local) const {
-  object.SetLocalPlace(local.position, local.rotation);
-}
+void BodyState::Put(const Pose& local) const { object.SetLocalPlace(local.position, local.rotation); }
 
 void BodyState::ShowBetweenSteps(float fraction) {
   // Once the game has placed or stopped it, it stays where it was put.
