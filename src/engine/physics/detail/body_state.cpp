@@ -13,6 +13,13 @@ bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+/// Part by part. A pose copied whole moves in blocks that straddle its parts, and a block read just after
+/// its parts were written waits until the writes have landed.
+void Place(Pose& pose, Vec3 position, Quat rotation) {
+  pose.position = position;
+  pose.rotation = rotation;
+}
+
 /// A root's place in the world is its local place, which needs no matrix to be worked out.
 Pose WorldPose(const Object& object) {
   if (!object.Parent()) return {object.LocalPosition(), object.LocalRotation()};
@@ -171,6 +178,17 @@ void BodyState::Accelerate(Vec3 gravity) {
   mover->setAngularVelocity(ToBullet(spin));
 }
 
+inline Pose BodyState::FromCentre(const Pose& atCentre) const {
+  const Quat& turn = atCentre.rotation;
+  // Turning the centre's zero offset gives +0 on every axis, and a turn times one with no axis part gives
+  // each of its own parts that is not zero, unchanged: the product, without its arithmetic.
+  if (_centred && turn.w != 0 && turn.x != 0 && turn.y != 0 && turn.z != 0 &&
+      std::isfinite(turn.w + turn.x + turn.y + turn.z)) {
+    return {atCentre.position + Vec3{0}, turn};
+  }
+  return atCentre * _fromCentre;
+}
+
 void BodyState::Push() {
   body._velocity = FromBullet(mover->getLinearVelocity());
   body._angularVelocity = FromBullet(mover->getAngularVelocity());
@@ -180,25 +198,18 @@ void BodyState::Push() {
   const Handle<Object> parent = object.Parent();
   if (parent) {
     object.SetPosition(moved.position).SetRotation(moved.rotation);
-    _placeAfter = {object.LocalPosition(), object.LocalRotation()};
     pose = WorldPose(object);
   } else {
     // A root's place in the world is its local place.
     object.SetLocalPlace(moved.position, moved.rotation);
-    _placeAfter = pose = moved;
+    Place(pose, moved.position, moved.rotation);
   }
-  _shown = LocalPlace{parent, _placeAfter};
-}
-
-Pose BodyState::FromCentre(const Pose& atCentre) const {
-  const Quat& turn = atCentre.rotation;
-  // Turning the centre's zero offset gives +0 on every axis, and a turn times one with no axis part gives
-  // each of its own parts that is not zero, unchanged: the product, without its arithmetic.
-  if (_centred && turn.w != 0 && turn.x != 0 && turn.y != 0 && turn.z != 0 &&
-      std::isfinite(turn.w + turn.x + turn.y + turn.z)) {
-    return {atCentre.position + Vec3{0}, turn};
-  }
-  return atCentre * _fromCentre;
+  const Vec3 position = object.LocalPosition();
+  const Quat rotation = object.LocalRotation();
+  Place(_placeAfter, position, rotation);
+  _shown.emplace();
+  _shown->parent = parent;
+  Place(_shown->pose, position, rotation);
 }
 
 bool BodyState::StaysAsShown() const {
@@ -212,10 +223,10 @@ void BodyState::ShowBetweenSteps(float fraction) {
   // Once the game has placed or stopped it, it stays where it was put.
   if (_shown && (!IsDynamic() || !StaysAsShown())) _shown.reset();
   if (!_shown) return;
-  const Pose between{Lerp(_placeBefore.position, _placeAfter.position, fraction),
-                     Lerp(_placeBefore.rotation, _placeAfter.rotation, fraction)};
-  Put(between);
-  _shown->pose = between;
+  const Vec3 position = Lerp(_placeBefore.position, _placeAfter.position, fraction);
+  const Quat rotation = Lerp(_placeBefore.rotation, _placeAfter.rotation, fraction);
+  object.SetLocalPlace(position, rotation);
+  Place(_shown->pose, position, rotation);
 }
 
 void BodyState::ShowTruePose() {
