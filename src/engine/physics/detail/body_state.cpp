@@ -82,12 +82,14 @@ bool BodyState::PullColliderShapes() {
 }
 
 void BodyState::Pull() {
-  const Pose known = std::exchange(pose, WorldPose(object));
+  const Pose now = WorldPose(object);
+  const bool moved = now != pose;
+  Place(pose, now.position, now.rotation);
   const Settings settings{body._kinematic, body.mass, body.inertiaScale};
   if (PullColliderShapes() || settings != _settings || !_assembled) {
     _settings = settings;
     Assemble();
-  } else if (pose != known) {
+  } else if (moved) {
     if (mover) simulation.Move(*mover, pose * centre);
     if (pusher) simulation.Move(*pusher, pose * centre);
   }
