@@ -165,6 +165,14 @@ class Object final : public Trackable {
   Object& SetLocalRotation(Quat rotation);
   Object& SetLocalScale(Vec3 scale);
   Object& SetLocalScale(float scale) { return SetLocalScale(Vec3{scale}); }
+  /// Position and rotation at once: the same as setting each, for a pass that sets both of many objects.
+  Object& SetLocalPlace(Vec3 position, Quat rotation) {
+    const bool moved = position != _localPosition || rotation != _localRotation;
+    _localPosition = position;
+    _localRotation = rotation;
+    if (moved) MarkMoved();
+    return *this;
+  }
   /// About its own axes.
   Object& Rotate(Vec3 degrees) { return SetLocalRotation(glm::normalize(_localRotation * Euler(degrees))); }
 

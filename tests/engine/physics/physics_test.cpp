@@ -135,6 +135,24 @@ TEST_F(PhysicsTest, EachForceModeActsOnce) {
   }
 }
 
+TEST_F(PhysicsTest, AFreedomSetInFlightHoldsThroughTheLanding) {
+  Ground();
+  Object& box = Box("box", {0, 4, 0}, Vec3{1});
+  box.SetRotation(Euler(30, 20, 10));
+  Body& body = box.Add<Body>();
+  RunFrames(6);
+  body.freedom = InPlane;
+  RunFrames(1);
+  const Quat turned = box.Rotation();
+  // Tilted, it lands on a corner, and the ground would push it along z and tip it about x and y.
+  RunSeconds(2);
+  EXPECT_NEAR(box.Position().y, 0.5f, 0.5f);
+  EXPECT_NEAR(box.Position().z, 0, 1e-5f);
+  const Quat turn = box.Rotation() * glm::conjugate(turned);
+  EXPECT_NEAR(turn.x, 0, 1e-4f);
+  EXPECT_NEAR(turn.y, 0, 1e-4f);
+}
+
 TEST_F(PhysicsTest, FramesShowEvenMotionAndAPlacedBodyStaysPlaced) {
   Body& body = Box("box", Vec3{0}, Vec3{1}).Add<Body>();
   body.useGravity = false;

@@ -1,9 +1,24 @@
 #include "engine/physics/detail/body_state.h"
 
+#include <cstring>
+
 #include "engine/physics/detail/bullet_math.h"
 
 namespace engine {
 namespace {
+
+/// Tells +0 from -0, as the state of the game does.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// Part by part. A pose copied whole moves in blocks that straddle its parts, and a block read just after
+/// its parts were written waits until the writes have landed.
+void Place(Pose& pose, Vec3 position, Quat rotation) {
+  pose.position = position;
+  pose.rotation = rotation;
+}
 
 /// A root's place in the world is its local place, which needs no matrix to be worked out.
 Pose WorldPose(const Object& object) {
@@ -67,12 +82,14 @@ bool BodyState::PullColliderShapes() {
 }
 
 void BodyState::Pull() {
-  const Pose known = std::exchange(pose, WorldPose(object));
+  const Pose now = WorldPose(object);
+  const bool moved = now != pose;
+  Place(pose, now.position, now.rotation);
   const Settings settings{body._kinematic, body.mass, body.inertiaScale};
   if (PullColliderShapes() || settings != _settings || !_assembled) {
     _settings = settings;
     Assemble();
-  } else if (pose != known) {
+  } else if (moved) {
     if (mover) simulation.Move(*mover, pose * centre);
     if (pusher) simulation.Move(*pusher, pose * centre);
   }
@@ -105,6 +122,8 @@ void BodyState::Assemble() {
   std::erase_if(solids, [](const ColliderState* collider) { return collider->trigger; });
   btCollisionShape& shape = AssembleShape(solids);
   _fromCentre = centre.Inverse();
+  _centred = SameBits(_fromCentre.position, Vec3{0}) && _fromCentre.rotation.w == 1 &&
+             _fromCentre.rotation.x == 0 && _fromCentre.rotation.y == 0 && _fromCentre.rotation.z == 0;
   const auto make = [&](float mass, const btVector3& inertia) {
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
     info.m_startWorldTransform = ToBullet(pose * centre);
@@ -117,6 +136,7 @@ void BodyState::Assemble() {
     if (!solids.empty()) shape.calculateLocalInertia(body.mass, inertia);
     mover = make(body.mass, inertia * body.inertiaScale);
     mover->setFlags(0);
+    _freedomGiven = {};
     mover->setActivationState(DISABLE_DEACTIVATION);
   }
   if (solids.empty()) return;
@@ -141,8 +161,12 @@ void BodyState::Dismantle() {
 
 void BodyState::Accelerate(Vec3 gravity) {
   constexpr float Step = Clock::StepLength;
-  mover->setLinearFactor(ToBullet(body.freedom.move));
-  mover->setAngularFactor(ToBullet(body.freedom.turn));
+  // Bullet keeps these apart from the speeds. Set only when they change, a step need not reach that far.
+  if (!SameBits(body.freedom, _freedomGiven)) {
+    mover->setLinearFactor(ToBullet(body.freedom.move));
+    mover->setAngularFactor(ToBullet(body.freedom.turn));
+    _freedomGiven = body.freedom;
+  }
 
   Vec3 velocity = body._velocity + std::exchange(body._push, Vec3{0});
   if (body.useGravity) velocity += gravity * Step;
@@ -156,23 +180,38 @@ void BodyState::Accelerate(Vec3 gravity) {
   mover->setAngularVelocity(ToBullet(spin));
 }
 
+inline Pose BodyState::FromCentre(const Pose& atCentre) const {
+  const Quat& turn = atCentre.rotation;
+  // Turning the centre's zero offset gives +0 on every axis, and a turn times one with no axis part gives
+  // each of its own parts that is not zero, unchanged: the product, without its arithmetic.
+  if (_centred && turn.w != 0 && turn.x != 0 && turn.y != 0 && turn.z != 0 &&
+      std::isfinite(turn.w + turn.x + turn.y + turn.z)) {
+    return {atCentre.position + Vec3{0}, turn};
+  }
+  return atCentre * _fromCentre;
+}
+
 void BodyState::Push() {
   body._velocity = FromBullet(mover->getLinearVelocity());
   body._angularVelocity = FromBullet(mover->getAngularVelocity());
 
-  const Pose moved = FromBullet(mover->getWorldTransform()) * _fromCentre;
+  const Pose moved = FromCentre(FromBullet(mover->getWorldTransform()));
   _placeBefore = {object.LocalPosition(), object.LocalRotation()};
   const Handle<Object> parent = object.Parent();
   if (parent) {
     object.SetPosition(moved.position).SetRotation(moved.rotation);
-    _placeAfter = {object.LocalPosition(), object.LocalRotation()};
     pose = WorldPose(object);
   } else {
     // A root's place in the world is its local place.
-    object.SetLocalPosition(moved.position).SetLocalRotation(moved.rotation);
-    _placeAfter = pose = moved;
+    object.SetLocalPlace(moved.position, moved.rotation);
+    Place(pose, moved.position, moved.rotation);
   }
-  _shown = LocalPlace{parent, _placeAfter};
+  const Vec3 position = object.LocalPosition();
+  const Quat rotation = object.LocalRotation();
+  Place(_placeAfter, position, rotation);
+  _shown.emplace();
+  _shown->parent = parent;
+  Place(_shown->pose, position, rotation);
 }
 
 bool BodyState::StaysAsShown() const {
@@ -180,18 +219,16 @@ bool BodyState::StaysAsShown() const {
          _shown->parent == object.Parent();
 }
 
-void BodyState::Put(const Pose& local) const {
-  object.SetLocalPosition(local.position).SetLocalRotation(local.rotation);
-}
+void BodyState::Put(const Pose& local) const { object.SetLocalPlace(local.position, local.rotation); }
 
 void BodyState::ShowBetweenSteps(float fraction) {
   // Once the game has placed or stopped it, it stays where it was put.
   if (_shown && (!IsDynamic() || !StaysAsShown())) _shown.reset();
   if (!_shown) return;
-  const Pose between{Lerp(_placeBefore.position, _placeAfter.position, fraction),
-                     Lerp(_placeBefore.rotation, _placeAfter.rotation, fraction)};
-  Put(between);
-  _shown->pose = between;
+  const Vec3 position = Lerp(_placeBefore.position, _placeAfter.position, fraction);
+  const Quat rotation = Lerp(_placeBefore.rotation, _placeAfter.rotation, fraction);
+  object.SetLocalPlace(position, rotation);
+  Place(_shown->pose, position, rotation);
 }
 
 void BodyState::ShowTruePose() {

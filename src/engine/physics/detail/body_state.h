@@ -75,15 +75,21 @@ struct BodyState {
   /// Nobody has moved the object since it was last shown.
   bool StaysAsShown() const;
   void Put(const Pose& local) const;
+  /// The object's pose, from that of the centre of mass.
+  Pose FromCentre(const Pose& atCentre) const;
 
   bool _assembled = false;
   /// When every collider is on the body's own object, their shapes change only with its scale.
   bool _allOnBodyObject = false;
   Vec3 _scaleSeen{0};
   Settings _settings;
+  /// As `mover` was last given it; a new one is free along and about every axis.
+  Freedom _freedomGiven;
   std::unique_ptr<btCollisionShape> _ownShape;
   /// The inverse of `centre`, which takes the centre of mass to the object's origin.
   Pose _fromCentre;
+  /// The centre of mass is the object's origin, unturned: `_fromCentre` changes nothing but signs of zeros.
+  bool _centred = false;
   Pose _placeBefore, _placeAfter;
   std::optional<LocalPlace> _shown;
 };
