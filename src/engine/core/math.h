@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -45,6 +46,12 @@ struct Ray {
   Vec3 origin{0};
   Vec3 direction{0, 0, 1};
 };
+
+/// Tells +0 from -0, as the state of the game does.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 inline float Radians(float degrees) { return degrees * (Pi / 180); }
 inline float Degrees(float radians) { return radians * (180 / Pi); }

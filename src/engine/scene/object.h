@@ -168,11 +168,16 @@ class Object final : public Trackable {
   /// Position and rotation at once: the same as setting each, for a pass that sets both of many objects.
   Object& SetLocalPlace(Vec3 position, Quat rotation) {
     const bool moved = position != _localPosition || rotation != _localRotation;
+    if (moved || !SameBits(position, _localPosition) || !SameBits(rotation, _localRotation)) ++_placeChanges;
     _localPosition = position;
     _localRotation = rotation;
     if (moved) MarkMoved();
     return *this;
   }
+  /// Goes up each time its local position, rotation or parent is given another value, down to the sign of a
+  /// zero, and at times when it is not. A pass that places many objects notes it after placing one, and
+  /// so knows later, from one number, that nobody else has placed it since.
+  std::uint64_t PlaceChanges() const { return _placeChanges; }
   /// About its own axes.
   Object& Rotate(Vec3 degrees) { return SetLocalRotation(glm::normalize(_localRotation * Euler(degrees))); }
 
@@ -242,6 +247,7 @@ class Object final : public Trackable {
   Vec3 _localPosition{0};
   Quat _localRotation{1, 0, 0, 0};
   Vec3 _localScale{1};
+  std::uint64_t _placeChanges = 0;
   mutable WorldPlace _world;
 
   Object* _parent = nullptr;

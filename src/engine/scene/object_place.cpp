@@ -4,12 +4,18 @@
 namespace engine {
 
 Object& Object::SetLocalPosition(Vec3 position) {
-  if (std::exchange(_localPosition, position) != position) MarkMoved();
+  const Vec3 before = std::exchange(_localPosition, position);
+  const bool moved = before != position;
+  if (moved || !SameBits(before, position)) ++_placeChanges;
+  if (moved) MarkMoved();
   return *this;
 }
 
 Object& Object::SetLocalRotation(Quat rotation) {
-  if (std::exchange(_localRotation, rotation) != rotation) MarkMoved();
+  const Quat before = std::exchange(_localRotation, rotation);
+  const bool moved = before != rotation;
+  if (moved || !SameBits(before, rotation)) ++_placeChanges;
+  if (moved) MarkMoved();
   return *this;
 }
 

@@ -18,6 +18,7 @@ bool Object::IsWithin(const Object& ancestor) const {
 
 void Object::Link(Object* parent, Scene* scene) {
   _parent = parent;
+  ++_placeChanges;
   _scene = parent ? nullptr : scene;
   if (parent) {
     parent->_children.push_back(this);

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <functional>
+
 #include "support/engine_test.h"
 
 namespace engine {
@@ -169,6 +171,43 @@ TEST_F(PhysicsTest, FramesShowEvenMotionAndAPlacedBodyStaysPlaced) {
   RunFrames(3);
   EXPECT_EQ(body.Owner().Position().x, 200);
   EXPECT_THAT(between.heard, testing::IsEmpty());
+}
+
+// Any write that leaves the object otherwise than the body left it counts as the game placing it, even one
+// that puts it back as it was shown or changes no more than the sign of a zero: the body goes on from the
+// shown pose, and so falls behind one that was left alone.
+TEST_F(PhysicsTest, ABodyGoesOnFromWhereItWasShownOnceTheGamePlacesItOrGivesItAParent) {
+  Object& holder = Object::Spawn("holder");
+  const std::vector<std::pair<std::string, std::function<void(Object&)>>> placings = {
+      {"moved and put back",
+       [](Object& box) {
+         box.SetPosition(box.Position() + Vec3{0, 9, 0}).SetPosition(box.Position() - Vec3{0, 9, 0});
+       }},
+      {"a zero turned negative",
+       [](Object& box) {
+         box.SetLocalRotation({1, -0.0f, 0, 0});
+       }},
+      {"given a parent", [&](Object& box) { box.SetParent(holder, Keep::LocalPlace); }},
+      {"given a parent and made a root again", [&](Object& box) { box.SetParent(holder).SetParent({}); }},
+  };
+  for (const auto& [what, place] : placings) {
+    SCOPED_TRACE(what);
+    Body& left = Box("left alone", {0, 0, 0}, Vec3{1}).Add<Body>();
+    Body& placed = Box("placed", {0, 0, 10}, Vec3{1}).Add<Body>();
+    for (Body* body : {&left, &placed}) {
+      body->useGravity = false;
+      body->SetVelocity({60, 0, 0});
+    }
+    // Half way between two steps, shown 0.6 short of the true pose.
+    RunFrames(3);
+    ASSERT_EQ(placed.Owner().Position().x, left.Owner().Position().x);
+    place(placed.Owner());
+    RunFrames(2);
+    EXPECT_NEAR(left.Owner().Position().x - placed.Owner().Position().x, 0.6f, 1e-3f);
+    for (Body* body : {&left, &placed}) body->Owner().Destroy();
+    // Six frames in all, five steps: the next case begins as this one did.
+    RunFrames(1);
+  }
 }
 
 TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeitherStopNorReport) {

@@ -1,24 +1,9 @@
 #include "engine/physics/detail/body_state.h"
 
-#include <cstring>
-
 #include "engine/physics/detail/bullet_math.h"
 
 namespace engine {
 namespace {
-
-/// Tells +0 from -0, as the state of the game does.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-/// Part by part. A pose copied whole moves in blocks that straddle its parts, and a block read just after
-/// its parts were written waits until the writes have landed.
-void Place(Pose& pose, Vec3 position, Quat rotation) {
-  pose.position = position;
-  pose.rotation = rotation;
-}
 
 /// A root's place in the world is its local place, which needs no matrix to be worked out.
 Pose WorldPose(const Object& object) {
@@ -82,9 +67,15 @@ bool BodyState::PullColliderShapes() {
 }
 
 void BodyState::Pull() {
-  const Pose now = WorldPose(object);
-  const bool moved = now != pose;
-  Place(pose, now.position, now.rotation);
+  bool moved = false;
+  // Untouched since the body left it at `pose`, it has nothing new to give.
+  if (!_atPose || !StaysAsPlaced()) {
+    const Pose now = WorldPose(object);
+    moved = now != pose;
+    Place(pose, now.position, now.rotation);
+    _placedAt = object.PlaceChanges();
+    _atPose = !object.Parent();
+  }
   const Settings settings{body._kinematic, body.mass, body.inertiaScale};
   if (PullColliderShapes() || settings != _settings || !_assembled) {
     _settings = settings;
@@ -206,34 +197,33 @@ void BodyState::Push() {
     object.SetLocalPlace(moved.position, moved.rotation);
     Place(pose, moved.position, moved.rotation);
   }
-  const Vec3 position = object.LocalPosition();
-  const Quat rotation = object.LocalRotation();
-  Place(_placeAfter, position, rotation);
-  _shown.emplace();
-  _shown->parent = parent;
-  Place(_shown->pose, position, rotation);
+  Place(_placeAfter, object.LocalPosition(), object.LocalRotation());
+  _placedAt = object.PlaceChanges();
+  _shown = true;
+  _atPose = _pushedAsRoot = !parent;
 }
 
-bool BodyState::StaysAsShown() const {
-  return _shown->pose == Pose{object.LocalPosition(), object.LocalRotation()} &&
-         _shown->parent == object.Parent();
+void BodyState::Put(Vec3 position, Quat rotation) {
+  object.SetLocalPlace(position, rotation);
+  _placedAt = object.PlaceChanges();
 }
-
-void BodyState::Put(const Pose& local) const { object.SetLocalPlace(local.position, local.rotation); }
 
 void BodyState::ShowBetweenSteps(float fraction) {
   // Once the game has placed or stopped it, it stays where it was put.
-  if (_shown && (!IsDynamic() || !StaysAsShown())) _shown.reset();
+  _shown = _shown && IsDynamic() && StaysAsPlaced();
   if (!_shown) return;
-  const Vec3 position = Lerp(_placeBefore.position, _placeAfter.position, fraction);
-  const Quat rotation = Lerp(_placeBefore.rotation, _placeAfter.rotation, fraction);
-  object.SetLocalPlace(position, rotation);
-  Place(_shown->pose, position, rotation);
+  Put(Lerp(_placeBefore.position, _placeAfter.position, fraction),
+      Lerp(_placeBefore.rotation, _placeAfter.rotation, fraction));
+  _atPose = false;
 }
 
 void BodyState::ShowTruePose() {
-  if (_shown && IsDynamic() && StaysAsShown()) Put(_placeAfter);
-  _shown.reset();
+  if (_shown && IsDynamic() && StaysAsPlaced()) {
+    Put(_placeAfter.position, _placeAfter.rotation);
+    // A root's local place is its place in the world, which the step left in `pose`.
+    _atPose = _pushedAsRoot;
+  }
+  _shown = false;
 }
 
 }  // namespace engine

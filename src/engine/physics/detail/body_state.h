@@ -10,6 +10,13 @@
 
 namespace engine {
 
+/// Part by part. A pose copied whole moves in blocks that straddle its parts, and a block read just after
+/// its parts were written waits until the writes have landed.
+inline void Place(Pose& pose, Vec3 position, Quat rotation) {
+  pose.position = position;
+  pose.rotation = rotation;
+}
+
 struct BodyState {
   BodyState(Body& component, Simulation& world);
   ~BodyState() { Dismantle(); }
@@ -62,19 +69,15 @@ struct BodyState {
     float mass = 0, inertiaScale = 0;
     bool operator==(const Settings&) const = default;
   };
-  struct LocalPlace {
-    Handle<Object> parent;
-    Pose pose;
-  };
-
   bool PullColliderShapes();
   /// Works out `reach` and the layers.
   void MeasureColliders();
   void Assemble();
   btCollisionShape& AssembleShape(const std::vector<ColliderState*>& solids);
-  /// Nobody has moved the object since it was last shown.
-  bool StaysAsShown() const;
-  void Put(const Pose& local) const;
+  /// Nobody has placed the object or given it another parent since the body last did.
+  bool StaysAsPlaced() const { return object.PlaceChanges() == _placedAt; }
+  /// Places the object and notes that it was the body.
+  void Put(Vec3 position, Quat rotation);
   /// The object's pose, from that of the centre of mass.
   Pose FromCentre(const Pose& atCentre) const;
 
@@ -91,7 +94,15 @@ struct BodyState {
   /// The centre of mass is the object's origin, unturned: `_fromCentre` changes nothing but signs of zeros.
   bool _centred = false;
   Pose _placeBefore, _placeAfter;
-  std::optional<LocalPlace> _shown;
+  /// The object's count of place changes when the body last placed it or took over its place.
+  std::uint64_t _placedAt = 0;
+  /// From the step until the game places it: shown between its last two poses, and put back for the next
+  /// step.
+  bool _shown = false;
+  /// While the count stays at `_placedAt`, the object is a root at `pose`, and Pull has nothing to take over.
+  bool _atPose = false;
+  /// It was a root when it was last pushed.
+  bool _pushedAsRoot = false;
 };
 
 }  // namespace engine
