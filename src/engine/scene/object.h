@@ -5,6 +5,7 @@
 // dormant object. A component added to an object that is already active is created and enabled at once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
@@ -155,6 +156,9 @@ class Object final : public Trackable {
     return found;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  /// Goes up whenever a component joins or leaves any object, so that what was found among the components of
+  /// objects is known to hold while it stays the same.
+  static std::uint64_t ComponentChanges() { return _componentChanges; }
 
   // Place, relative to the parent.
 
@@ -247,6 +251,7 @@ class Object final : public Trackable {
   Object* _parent = nullptr;
   std::vector<Object*> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  static inline std::uint64_t _componentChanges = 0;
   /// Set on roots only.
   Scene* _scene = nullptr;
   std::list<Object*>::iterator _rootEntry, _nameEntry, _tagEntry;
