@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -104,7 +106,7 @@ class Object final : public Trackable {
   template <class T>
   Handle<T> Get() const {
     for (const auto& component : _components) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = As<T>(component.get())) return match;
     }
     return {};
   }
@@ -230,7 +232,7 @@ class Object final : public Trackable {
   template <class T, class Visit>
   void ForEachOwn(const Visit& visit) const {
     for (const auto& component : _components) {
-      if (T* match = dynamic_cast<T*>(component.get())) visit(*match);
+      if (T* match = As<T>(component.get())) visit(*match);
     }
   }
 
@@ -252,6 +254,16 @@ class Object final : public Trackable {
   std::vector<Object*> _children;
   std::vector<std::unique_ptr<Component>> _components;
   static inline std::uint64_t _componentChanges = 0;
+
+  /// A class that none can derive from is known by its type alone, which is much quicker to compare.
+  template <class T>
+  static T* As(Component* component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+      return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
+  }
   /// Set on roots only.
   Scene* _scene = nullptr;
   std::list<Object*>::iterator _rootEntry, _nameEntry, _tagEntry;
