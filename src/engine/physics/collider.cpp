@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/physics/body.h"
+#include "engine/physics/detail/listener_classes.h"
 #include "engine/physics/detail/physics_world.h"
 
 namespace engine {
@@ -73,5 +74,7 @@ Shape CapsuleCollider::Sized(Vec3 scale) const {
   const float radius = std::max(_radius * std::max(scale.x, scale.z), Thinnest);
   return {{}, {0, std::max(_height * scale.y / 2 - radius, 0.0f), 0}, radius};
 }
+
+void CollisionListener::Unheard(Call call) const { NoteUnheard(typeid(*this), call); }
 
 }  // namespace engine

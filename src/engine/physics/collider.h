@@ -3,6 +3,7 @@
 // moves, provided one of the two has a body.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -92,16 +93,34 @@ struct Contact {
 /// For components that want to hear of triggers and contacts. The calls come after each physics step and
 /// reach both sides: the collider's object and its body's, disabled components included. A Stay follows in
 /// the same step as its Enter. A collider that is switched off leaves without an Exit.
+///
+/// The calls are private here, so that an override, public or private, cannot call these defaults: their
+/// bodies are how the engine learns that a class leaves a call unheard, and stops making it.
 class CollisionListener {
  public:
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
-  virtual void OnTriggerExit(Collider& /*other*/) {}
-  virtual void OnContactEnter(const Contact& /*contact*/) {}
-  virtual void OnContactStay(const Contact& /*contact*/) {}
+  /// A bit for each call.
+  enum Call : std::uint8_t {
+    TriggerEnter = 1,
+    TriggerStay = 2,
+    TriggerExit = 4,
+    ContactEnter = 8,
+    ContactStay = 16,
+    EveryCall = 31
+  };
 
  protected:
   ~CollisionListener() = default;
+
+ private:
+  friend class Touches;
+
+  virtual void OnTriggerEnter(Collider& /*other*/) { Unheard(TriggerEnter); }
+  virtual void OnTriggerStay(Collider& /*other*/) { Unheard(TriggerStay); }
+  virtual void OnTriggerExit(Collider& /*other*/) { Unheard(TriggerExit); }
+  virtual void OnContactEnter(const Contact& /*contact*/) { Unheard(ContactEnter); }
+  virtual void OnContactStay(const Contact& /*contact*/) { Unheard(ContactStay); }
+
+  void Unheard(Call call) const;
 };
 
 }  // namespace engine

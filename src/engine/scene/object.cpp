@@ -120,6 +120,7 @@ Object& Object::SetActive(bool active) {
 
 void Object::Attach(std::unique_ptr<Component> component) {
   Component& added = *_components.emplace_back(std::move(component));
+  ++_componentChanges;
   added._owner = this;
   if (_active) Use<LifeCycle>().Adopt(added);
 }

@@ -5,11 +5,14 @@
 // dormant object. A component added to an object that is already active is created and enabled at once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -103,7 +106,7 @@ class Object final : public Trackable {
   template <class T>
   Handle<T> Get() const {
     for (const auto& component : _components) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = As<T>(component.get())) return match;
     }
     return {};
   }
@@ -155,6 +158,9 @@ class Object final : public Trackable {
     return found;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  /// Goes up whenever a component joins or leaves any object, so that what was found among the components of
+  /// objects is known to hold while it stays the same.
+  static std::uint64_t ComponentChanges() { return _componentChanges; }
 
   // Place, relative to the parent.
 
@@ -231,7 +237,7 @@ class Object final : public Trackable {
   template <class T, class Visit>
   void ForEachOwn(const Visit& visit) const {
     for (const auto& component : _components) {
-      if (T* match = dynamic_cast<T*>(component.get())) visit(*match);
+      if (T* match = As<T>(component.get())) visit(*match);
     }
   }
 
@@ -253,6 +259,17 @@ class Object final : public Trackable {
   Object* _parent = nullptr;
   std::vector<Object*> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  static inline std::uint64_t _componentChanges = 0;
+
+  /// A class that none can derive from is known by its type alone, which is much quicker to compare.
+  template <class T>
+  static T* As(Component* component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+      return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
+  }
   /// Set on roots only.
   Scene* _scene = nullptr;
   std::list<Object*>::iterator _rootEntry, _nameEntry, _tagEntry;

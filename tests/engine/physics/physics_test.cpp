@@ -21,6 +21,13 @@ class Sensor : public Component, public CollisionListener {
   float height = -1;
 };
 
+/// Hears the stays as well, which its base leaves to the defaults.
+class StaySensor : public Sensor {
+ public:
+  void OnTriggerStay(Collider& /*other*/) override { ++stays; }
+  int stays = 0;
+};
+
 class PhysicsTest : public EngineTest {
  protected:
   PhysicsTest() { physics.gravity = {0, -80, 0}; }
@@ -120,6 +127,28 @@ TEST_F(PhysicsTest, ABodyFallingThroughADeepTiltedTriggerIsHeardToLeaveItOnceItI
   // Clear of it, by no more than a step of its fall.
   EXPECT_GT(*clearanceAtExit, 0);
   EXPECT_LT(*clearanceAtExit, 3);
+}
+
+TEST_F(PhysicsTest, EachListenerThatHearsStaysHearsEveryOneBesideOthersThatDoNot) {
+  Ground();
+  const auto ballIn = [&](const std::string& name, float x) -> Object& {
+    Object& ball = Object::Spawn(name).SetPosition({x, 0.5f, 0});
+    ball.Add<SphereCollider>();
+    ball.Add<Body>(1);
+    Box(name + " zone", {x, 1, 0}, Vec3{4}, true).Add<Sensor>();
+    return ball;
+  };
+  const StaySensor& early = ballIn("ball", 0).Add<StaySensor>();
+  Object& quiet = ballIn("quiet ball", 20);
+  RunFrames(10);
+  ASSERT_GT(early.stays, 0);
+
+  // One that comes to a touch that nobody heard stay hears each stay from then on.
+  const StaySensor& late = quiet.Add<StaySensor>();
+  const int before = early.stays;
+  RunFrames(10);
+  EXPECT_GT(early.stays, before);
+  EXPECT_EQ(late.stays, early.stays - before);
 }
 
 TEST_F(PhysicsTest, EachForceModeActsOnce) {

@@ -1,11 +1,10 @@
 #include "engine/physics/detail/touches.h"
 
 #include <algorithm>
-#include <array>
-#include <typeinfo>
 
 #include "engine/physics/detail/body_state.h"
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/listener_classes.h"
 
 namespace engine {
 
@@ -13,24 +12,6 @@ namespace {
 
 /// Room for what a busy level has in one step, so that it is not found in the middle of play.
 constexpr std::size_t ManyPairs = 1024, ManyPoints = 4096;
-
-/// Whether a class of component hears of touches, found once for each class: every touch asks it of every
-/// component on both sides. A class is known by the address of its type, which at worst is known twice.
-bool Listens(const Component& component) {
-  struct Answer {
-    const std::type_info* type;
-    bool listens;
-  };
-  static std::array<Answer, 64> known;
-  static std::size_t count = 0;
-  const std::type_info* type = &typeid(component);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (known[i].type == type) return known[i].listens;
-  }
-  const bool listens = dynamic_cast<const CollisionListener*>(&component) != nullptr;
-  if (count < known.size()) known[count++] = {type, listens};
-  return listens;
-}
 
 }  // namespace
 
@@ -52,7 +33,13 @@ void Touches::Pairs::Settle() {
   for (Touch& touch : now) {
     while (earlier != before.end() && earlier->key < touch.key) earlier++->inOtherStep = false;
     touch.inOtherStep = earlier != before.end() && earlier->key == touch.key;
-    if (touch.inOtherStep) earlier++->inOtherStep = true;
+    if (!touch.inOtherStep) continue;
+    // The same colliders may have come to belong to other bodies.
+    if (touch.a.bodyObject == earlier->a.bodyObject && touch.b.bodyObject == earlier->b.bodyObject) {
+      touch.heard = earlier->heard;
+      touch.heardAsOf = earlier->heardAsOf;
+    }
+    earlier++->inOtherStep = true;
   }
   for (; earlier != before.end(); ++earlier) earlier->inOtherStep = false;
 }
@@ -87,25 +74,40 @@ void Touches::AddContacts(const btPersistentManifold& manifold) {
 }
 
 template <class Call>
-void Touches::Tell(const Touch& touch, Call call) {
+std::uint8_t Touches::Tell(const Touch& touch, std::uint8_t calls, Call call) {
   const auto isLive = [](const Side& side) {
     return side.collider && side.collider->IsLive() && side.bodyObject;
   };
-  if (!isLive(touch.a) || !isLive(touch.b)) return;
+  if (!isLive(touch.a) || !isLive(touch.b)) return CollisionListener::EveryCall;
+  std::uint8_t heard = 0;
   const auto tell = [&](Object& object, const Side& other) {
-    for (std::size_t i = 0; i < object.Components().size() && object.IsActive(); ++i) {
+    std::size_t i = 0;
+    for (; i < object.Components().size() && object.IsActive(); ++i) {
       Component& component = *object.Components()[i];
-      if (!Listens(component)) continue;
+      const std::uint8_t heardHere = CallsHeardBy(component);
+      heard |= heardHere;
+      if (!(heardHere & calls)) continue;
       if (auto* listener = dynamic_cast<CollisionListener*>(&component)) {
         Guarded([&] { call(*listener, other); });
       }
     }
+    if (i < object.Components().size()) heard = CollisionListener::EveryCall;
   };
   for (const auto& [side, other] : {std::pair(&touch.a, &touch.b), std::pair(&touch.b, &touch.a)}) {
     Object& own = side->collider->Owner();
     tell(own, *other);
     if (side->bodyObject.Peek() != &own) tell(*side->bodyObject, *other);
   }
+  return heard;
+}
+
+template <class Call>
+void Touches::TellLasting(Touch& touch, std::uint8_t calls, Call call) {
+  const std::uint64_t changes = Object::ComponentChanges();
+  if (touch.inOtherStep && touch.heardAsOf == changes && !(touch.heard & calls)) return;
+  // Found before the calls, which may bring new listeners: then it holds for no later step.
+  touch.heard = Tell(touch, calls, call);
+  touch.heardAsOf = changes;
 }
 
 void Touches::Report() {
@@ -115,22 +117,24 @@ void Touches::Report() {
   for (std::size_t i = 0; i < _overlaps.before.size(); ++i) {
     const Touch& touch = _overlaps.before[i];
     if (touch.inOtherStep) continue;
-    Tell(touch,
+    Tell(touch, CollisionListener::TriggerExit,
          [](CollisionListener& listener, const Side& other) { listener.OnTriggerExit(*other.collider); });
   }
   for (std::size_t i = 0; i < _overlaps.now.size(); ++i) {
-    const Touch& touch = _overlaps.now[i];
+    Touch& touch = _overlaps.now[i];
     const bool isNew = !touch.inOtherStep;
-    Tell(touch, [&](CollisionListener& listener, const Side& other) {
+    const std::uint8_t calls = CollisionListener::TriggerStay | (isNew ? CollisionListener::TriggerEnter : 0);
+    TellLasting(touch, calls, [&](CollisionListener& listener, const Side& other) {
       if (isNew) listener.OnTriggerEnter(*other.collider);
       listener.OnTriggerStay(*other.collider);
     });
   }
   for (std::size_t i = 0; i < _contacts.now.size(); ++i) {
-    const Touch& touch = _contacts.now[i];
+    Touch& touch = _contacts.now[i];
     const bool isNew = !touch.inOtherStep;
     const std::span<const Vec3> points(_points.data() + touch.firstPoint, touch.pointCount);
-    Tell(touch, [&](CollisionListener& listener, const Side& other) {
+    const std::uint8_t calls = CollisionListener::ContactStay | (isNew ? CollisionListener::ContactEnter : 0);
+    TellLasting(touch, calls, [&](CollisionListener& listener, const Side& other) {
       const Contact contact{*other.collider, *other.bodyObject, points};
       if (isNew) listener.OnContactEnter(contact);
       listener.OnContactStay(contact);

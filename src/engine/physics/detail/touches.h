@@ -32,6 +32,11 @@ class Touches {
     /// Found in the other step once settled: a touch of this step was there the step before, and one of the
     /// step before lasts into this one.
     bool inOtherStep = false;
+    /// The calls that some component on its objects may hear, as found while the count of component changes
+    /// stood at `heardAsOf`. It carries over to the next step, where a touch that lasts need not look again
+    /// for those who hear its Stay if no component has come or gone.
+    std::uint8_t heard = CollisionListener::EveryCall;
+    std::uint64_t heardAsOf = 0;
   };
   /// The lists keep their room from step to step, so that a step allocates nothing once they have grown.
   struct Pairs {
@@ -45,9 +50,13 @@ class Touches {
   };
 
   Touch& Add(Pairs& pairs, const ColliderState& a, const ColliderState& b);
-  /// Calls `call(listener, other side)` for the listeners of both sides.
+  /// Calls `call(listener, other side)` for the listeners of both sides that may hear any of `calls`, and
+  /// returns all the calls that those on both sides may hear (every call, if it did not see them all).
   template <class Call>
-  static void Tell(const Touch& touch, Call call);
+  static std::uint8_t Tell(const Touch& touch, std::uint8_t calls, Call call);
+  /// Tells a touch of this step, unless it lasts from the step before and none on it can hear `calls`.
+  template <class Call>
+  static void TellLasting(Touch& touch, std::uint8_t calls, Call call);
 
   Pairs _overlaps, _contacts;
   std::vector<Vec3> _points;
