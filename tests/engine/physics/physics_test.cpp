@@ -129,6 +129,68 @@ TEST_F(PhysicsTest, ABodyFallingThroughADeepTiltedTriggerIsHeardToLeaveItOnceItI
   EXPECT_LT(*clearanceAtExit, 3);
 }
 
+/// Hears a cube come and go, and keeps where it was then.
+class Gate : public Component, public CollisionListener {
+ public:
+  void OnTriggerEnter(Collider& other) override { heard.emplace_back("enter", other.WorldShape()); }
+  void OnTriggerStay(Collider& /*other*/) override { ++stays; }
+  void OnTriggerExit(Collider& other) override { heard.emplace_back("exit", other.WorldShape()); }
+  void OnPhysicsStep() override { ++steps; }
+  std::vector<std::pair<std::string, Shape>> heard;
+  int stays = 0, steps = 0;
+};
+
+TEST_F(PhysicsTest, AFlyingCubeIsHeardToEnterStayInAndLeaveAZoneAtTheStepsItDoes) {
+  struct Case {
+    const char* name;
+    Vec3 zoneSize;
+    Quat zoneTurn;
+    Vec3 start, velocity;
+    bool leaves;
+    /// Whether it was still in the zone a step before its exit was heard.
+    bool inAStepBeforeExit;
+  };
+  // Turned so that a corner of the zone points along x, where its bounds reach far beyond it.
+  const Vec3 corner = glm::normalize(Vec3{1});
+  const Quat cornerAlongX =
+      glm::angleAxis(std::acos(corner.x), glm::normalize(glm::cross(corner, axis::Right)));
+  const Case cases[] = {
+      {"out through a corner of a turned zone", Vec3{6}, cornerAlongX, {0, 0, 0}, {15, 0, 0}, true, true},
+      {"through a thin zone within one step", {0.2f, 4, 4}, {}, {-10, 0, 0}, {200, 0, 0}, true, false},
+      {"in the zone throughout", Vec3{20}, {}, {0, 0, 0}, {1, 0, 0}, false, false},
+  };
+  physics.gravity = {0, 0, 0};
+  std::vector<std::pair<Shape, Gate*>> zones;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const Vec3 offset{0, 0, 100.0f * static_cast<float>(i)};
+    Object& zone = Box("zone", offset, c.zoneSize, true);
+    zone.SetRotation(c.zoneTurn);
+    zones.emplace_back(Shape{{offset, c.zoneTurn}, c.zoneSize / 2.0f, 0}, &zone.Add<Gate>());
+    Box("cube", offset + c.start, Vec3{1}).Add<Body>(1).SetVelocity(c.velocity);
+  }
+  RunSeconds(1);
+
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const auto& [zoneShape, gate] = zones[i];
+    std::vector<std::string> calls;
+    for (const auto& [call, cube] : gate->heard) calls.push_back(call);
+    if (c.leaves) {
+      ASSERT_THAT(calls, ElementsAre("enter", "exit"));
+      const Shape& atExit = gate->heard[1].second;
+      Shape stepBefore = atExit;
+      stepBefore.pose.position -= c.velocity * Clock::StepLength;
+      EXPECT_FALSE(atExit.Overlaps(zoneShape));
+      EXPECT_EQ(stepBefore.Overlaps(zoneShape), c.inAStepBeforeExit);
+    } else {
+      EXPECT_THAT(calls, ElementsAre("enter"));
+      EXPECT_EQ(gate->stays, gate->steps);
+    }
+  }
+}
+
 TEST_F(PhysicsTest, EachListenerThatHearsStaysHearsEveryOneBesideOthersThatDoNot) {
   Ground();
   const auto ballIn = [&](const std::string& name, float x) -> Object& {

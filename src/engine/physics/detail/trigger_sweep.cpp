@@ -1,5 +1,7 @@
 #include "engine/physics/detail/trigger_sweep.h"
 
+#include <bit>
+
 namespace engine {
 namespace {
 
@@ -35,6 +37,18 @@ namespace detail {
 /// The way that one body came in this step, with what a pass over all of them asks, so that it need not
 /// reach for the body's colliders.
 struct Way {
+  /// Made where it is kept, field by field: a whole way made first and then copied in is read back in other
+  /// pieces than it was written in, and waits for each. Nor is it cleared first, which costs as much again.
+  Way(BodyState& moved, float slack)
+      : body(&moved),
+        from(moved.sweptFrom),
+        outline(
+            Extent{glm::min(from.position, moved.pose.position), glm::max(from.position, moved.pose.position)}
+                .Grown(moved.reach + slack)),
+        layers(moved.layers),
+        triggerLayers(moved.triggerLayers),
+        colliders(static_cast<std::uint32_t>(moved.colliders.size())) {}
+
   BodyState* body;
   /// Where the body was when triggers were last tested.
   Pose from;
@@ -63,9 +77,21 @@ class Sweep {
     }
     return false;
   }
+  /// Whether it meets the fixed collider somewhere within the bounds of both. Where it ended is tried first:
+  /// what stays inside a trigger meets it there, and its poses on the way need not be worked out.
+  bool Meets(const ColliderState& fixed) {
+    if (!_placed) PlaceEnd();
+    const bool nearEnd = Scenery::IsNear(fixed, _endBounds);
+    if (nearEnd && _end.Overlaps(fixed.shape)) return true;
+    if (!Scenery::IsNear(fixed, Bounds())) return false;
+    for (int i = nearEnd ? _samples - 1 : _samples; i > 0; --i) {
+      if (At(i).Overlaps(fixed.shape)) return true;
+    }
+    return false;
+  }
   /// The collider where the body is now.
   const Shape& End() {
-    if (!_sampled) Sample();
+    if (!_placed) PlaceEnd();
     return _end;
   }
   bool IsLongerThan(Sweep& other) {
@@ -79,12 +105,17 @@ class Sweep {
   int layer;
 
  private:
+  void PlaceEnd() {
+    _placed = true;
+    _end = collider->shapeOnBody.PlacedBy(way->body->pose);
+    _endBounds = _end.Bounds();
+  }
   void Sample() {
     _sampled = true;
+    if (!_placed) PlaceEnd();
+    _bounds = _endBounds;
     const BodyState& body = *way->body;
     const Pose& from = way->from;
-    _end = collider->shapeOnBody.PlacedBy(body.pose);
-    _bounds = _end.Bounds();
     const float moved = Distance(from.position, body.pose.position);
     const Quat turn = body.pose.rotation * glm::conjugate(from.rotation);
     const float turned = 2 * std::asin(std::min(glm::length(Vec3{turn.x, turn.y, turn.z}), 1.0f));
@@ -104,8 +135,9 @@ class Sweep {
         {Lerp(from.position, body.pose.position, t), Lerp(from.rotation, body.pose.rotation, t)});
   }
 
-  bool _sampled = false;
+  bool _placed = false, _sampled = false;
   Shape _end;
+  Extent _endBounds;
   int _samples = 1;
   Extent _bounds;
 };
@@ -133,18 +165,9 @@ void TriggerSweep::Add(BodyState& body) {
     body.sweptFrom = body.pose;
     return;
   }
-  // Written where it is kept, field by field: a whole way made first and then copied in is read back in
-  // other pieces than it was written in, and waits for each.
-  Way& way = _ways.emplace_back();
-  way.body = &body;
-  way.from = body.sweptFrom;
+  const Way& way = _ways.emplace_back(body, Slack);
   // The next way begins where this one ends.
   body.sweptFrom = body.pose;
-  const Vec3 from = way.from.position, to = body.pose.position;
-  way.outline = Extent{glm::min(from, to), glm::max(from, to)}.Grown(body.reach + Slack);
-  way.layers = body.layers;
-  way.triggerLayers = body.triggerLayers;
-  way.colliders = static_cast<std::uint32_t>(body.colliders.size());
   _reach = _ways.size() == 1 ? way.outline : _reach.Joined(way.outline);
   _layers |= way.layers;
   _colliders += way.colliders;
@@ -180,33 +203,36 @@ void TriggerSweep::Run(const Scenery& scenery, const Physics& physics, Touches& 
       ++inReach;
     });
   }
-  const auto forEachFixedTriggerNear = [&](const Extent& outline, auto visit) {
-    if (inReach > FewTriggers) return scenery.ForEachNear(outline, true, visit);
-    for (std::size_t i = 0; i < inReach; ++i) {
-      if (Scenery::IsNear(*_triggersInReach[i], outline)) visit(*_triggersInReach[i]);
-    }
-  };
+  const bool fewInReach = inReach <= FewTriggers;
 
   for (Way& way : _ways) {
     // Every pose of the way lies within its outline. A trigger box that holds the outline is met all along
     // the way, which can neither enter nor leave it, so its colliders touch it without being sampled.
     // What is left are the layers of the way that some other trigger of the scenery within the outline
-    // waits for.
+    // waits for, and of the few triggers within reach, those that are such.
     LayerMask nearLayers = 0;
+    std::uint32_t nearFew = 0;
     bool enclosed = false;
-    if (way.layers & meetFixedTriggers) {
-      forEachFixedTriggerNear(way.outline, [&](const ColliderState& fixed) {
-        const LayerMask meeting = physics.LayersMeeting(fixed.layer);
-        if (!(way.layers & meeting)) return;
-        if (!Encloses(fixed, way.outline)) {
-          nearLayers |= meeting;
-          return;
-        }
-        enclosed = true;
-        for (const ColliderState* own : way.body->colliders) {
-          if (meeting >> own->layer & 1) touches.AddOverlap(*own, fixed);
-        }
-      });
+    const auto meetFixed = [&](const ColliderState& fixed) {
+      const LayerMask meeting = physics.LayersMeeting(fixed.layer);
+      if (!(way.layers & meeting)) return false;
+      if (!Encloses(fixed, way.outline)) {
+        nearLayers |= meeting;
+        return true;
+      }
+      enclosed = true;
+      for (const ColliderState* own : way.body->colliders) {
+        if (meeting >> own->layer & 1) touches.AddOverlap(*own, fixed);
+      }
+      return false;
+    };
+    if (way.layers & meetFixedTriggers && fewInReach) {
+      for (std::size_t i = 0; i < inReach; ++i) {
+        const ColliderState& fixed = *_triggersInReach[i];
+        if (Scenery::IsNear(fixed, way.outline) && meetFixed(fixed)) nearFew |= 1u << i;
+      }
+    } else if (way.layers & meetFixedTriggers) {
+      scenery.ForEachNear(way.outline, true, meetFixed);
     }
     if (!(way.triggerLayers | (way.layers & nearLayers))) continue;
 
@@ -216,7 +242,14 @@ void TriggerSweep::Run(const Scenery& scenery, const Physics& physics, Touches& 
         if (physics.LayersMeet(own.layer, fixed.layer) && sweep.Meets(fixed.shape))
           touches.AddOverlap(own, fixed);
       };
-      if (own.trigger || (nearLayers >> own.layer & 1)) {
+      if (fewInReach) {
+        // Those near the outline are all that could be near the sweep.
+        for (std::uint32_t near = nearFew; near; near &= near - 1) {
+          const ColliderState& fixed = *_triggersInReach[static_cast<std::size_t>(std::countr_zero(near))];
+          if (physics.LayersMeet(own.layer, fixed.layer) && sweep.Meets(fixed))
+            touches.AddOverlap(own, fixed);
+        }
+      } else if (own.trigger || (nearLayers >> own.layer & 1)) {
         scenery.ForEachNear(sweep.Bounds(), true, [&](const ColliderState& fixed) {
           if (physics.LayersMeet(own.layer, fixed.layer) && !(enclosed && Encloses(fixed, way.outline)) &&
               sweep.Meets(fixed.shape)) {
