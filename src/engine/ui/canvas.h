@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/render/stage.h"
+#include "engine/ui/layout_keeper.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class CanvasScaler : public Component {
 
 /// Lays its object out no shorter than `height`: in a shorter parent it grows, in the parent's shape, and
 /// shrinks to fit. So a layout that needs the reference height keeps it on a canvas scaled to less.
-class KeepsLayoutHeight : public Component {
+class KeepsLayoutHeight : public LayoutKeeper {
  public:
   float height = ReferenceCanvasSize.y;
   /// A strip along the parent's bottom, such as a banner's, that keeps its size in the parent's units: what
@@ -32,7 +33,9 @@ class KeepsLayoutHeight : public Component {
 
  private:
   void OnEnable() override { Fit(); }
-  void OnLateFrame() override { Fit(); }
+  void OnLateFrame() override {
+    if (!IsOutOfSight()) Fit();
+  }
   void Fit();
 };
 

@@ -20,6 +20,7 @@ void Grid::Arrange() {
 }
 
 void Grid::OnLateFrame() {
+  if (IsOutOfSight()) return;
   // Compared in place, so that a grid that stays as it is costs no list of its cells.
   std::size_t same = 0;
   for (const Object* child : Owner().Children()) {

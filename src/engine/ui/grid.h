@@ -1,14 +1,16 @@
 // Gives its object's active children one size and puts them in rows or columns from the top left, again
-// whenever one comes or goes. The object's own rectangle becomes just large enough.
+// whenever one comes or goes (out of sight, once it shows). The object's own rectangle becomes just large
+// enough.
 #pragma once
 
 #include <vector>
 
+#include "engine/ui/layout_keeper.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
 
-class Grid : public Component {
+class Grid : public LayoutKeeper {
  public:
   enum class Flow {
     Rows,     ///< Fills a row, then the one below.

@@ -57,6 +57,9 @@ void ScrollView::OnLateFrame() {
     _speed = Lerp(_speed, Offset() - _lastOffset, Following);
   } else {
     _speed = coasts && std::abs(_speed) > StoppingSpeed ? _speed * Coasting : 0;
+    // Still and out of sight, it waits to be brought within its ends until it shows. A bar may be in sight
+    // elsewhere, so a view with one keeps it up.
+    if (_speed == 0 && !barHandle && IsOutOfSight()) return;
     SetOffset(Offset() + _speed);
   }
   _lastOffset = Offset();

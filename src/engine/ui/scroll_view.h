@@ -2,12 +2,13 @@
 // graphic that catches the pointer.
 #pragma once
 
+#include "engine/ui/layout_keeper.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
 
-class ScrollView : public Component, public DragHandler {
+class ScrollView : public LayoutKeeper, public DragHandler {
  public:
   enum class Direction { Horizontal, Vertical };
 

@@ -193,5 +193,96 @@ TEST_F(InterfaceTest, SlidersDropdownsAndFieldsTakeTheirValuesByTouch) {
   EXPECT_THAT(heard, ElementsAre("2", "8", "c", "42"));
 }
 
+// What a group with no alpha covers is not kept up while hidden; the first frame that shows it must look as
+// if it had been. The same story is told twice, once with the panel hidden through the middle of it.
+TEST_F(InterfaceTest, AHiddenPanelShowsOnItsFirstFrameAsIfItHadBeenKeptUp) {
+  const auto tell = [&](bool hides) {
+    Object& panel = Box(root, "Panel", {}, {});
+    panel.Require<UiRect>().Stretch();
+    panel.Add<KeepsLayoutHeight>().height = 2400;
+    auto& cover = panel.Add<CanvasGroup>();
+    Object& buttons = Box(panel, "Buttons", {0, 600}, {});
+    buttons.Add<Grid>().lineLength = 2;
+    for (int i = 0; i < 3; ++i) Box(buttons, "Button", {}, {});
+    Object& view = Box(panel, "View", {0, -200}, {200, 400});
+    view.Add<ClipArea>();
+    Object& list = Box(view, "List", {}, {});
+    auto& rows = list.Add<Grid>();
+    rows.lineLength = 1;
+    rows.cellSize = {200, 200};
+    for (int i = 0; i < 8; ++i) Box(list, "Row", {}, {});
+    RunFrames(1);
+    auto& scroll = view.Add<ScrollView>();
+    scroll.content = list.Require<UiRect>();
+    scroll.SetPosition(0);
+    RunFrames(1);
+
+    // A fling, which coasts on after the finger lets go.
+    Use<Pointer>().Press(Pixel({0, -300}));
+    for (int step = 1; step <= 4; ++step) {
+      RunFrames(1);
+      Use<Pointer>().Move(Pixel({0, -300 + 60.f * static_cast<float>(step)}));
+    }
+    RunFrames(1);
+    Use<Pointer>().Release();
+    RunFrames(2);
+    const float flung = scroll.Position();
+
+    if (hides) cover.alpha = 0;
+    RunFrames(3);
+    Resize(540, 1200);
+    Box(buttons, "Button", {}, {});
+    RunFrames(150);
+    for (int i = 3; i < 8; ++i) list.Child(i).SetActive(false);
+    RunFrames(2);
+    cover.alpha = 1;
+    RunFrames(1);
+
+    std::vector<Rect> shown;
+    for (const Object* object : {&panel, &buttons, &view, &list})
+      shown.push_back(object->Require<UiRect>().WorldArea());
+    for (const Object* button : buttons.Children()) shown.push_back(button->Require<UiRect>().WorldArea());
+    const float position = scroll.Position();
+    EXPECT_NE(position, flung);
+    panel.Destroy();
+    Resize(540, 960);
+    return std::pair{shown, position};
+  };
+  const auto [keptUp, keptUpPosition] = tell(false);
+  const auto [hidden, hiddenPosition] = tell(true);
+  EXPECT_EQ(hidden, keptUp);
+  EXPECT_EQ(hiddenPosition, keptUpPosition);
+}
+
+TEST_F(InterfaceTest, AGridLeftAloneWhileHiddenArrangesOnceItIsInSightAgainByAnyWay) {
+  const struct {
+    const char* way;
+    void (*show)(Object& cover, Object& grid);
+  } ways[] = {
+      {"alpha", [](Object& cover, Object&) { cover.Require<CanvasGroup>().alpha = 0.5f; }},
+      {"disabled group", [](Object& cover, Object&) { cover.Require<CanvasGroup>().SetEnabled(false); }},
+      {"removed group", [](Object& cover, Object&) { cover.Require<CanvasGroup>().Destroy(); }},
+      {"new parent", [](Object& cover, Object& grid) { grid.SetParent(cover.Parent()); }},
+  };
+  for (const auto& [way, show] : ways) {
+    Object& cover = Box(root, "Cover", {}, {400, 400});
+    cover.Add<CanvasGroup>().alpha = 0;
+    Object& grid = Box(cover, "Grid", {}, {});
+    grid.Add<Grid>().lineLength = 2;
+    Box(grid, "First", {}, {});
+    RunFrames(2);
+    const UiRect& second = Box(grid, "Second", {}, {}).Require<UiRect>();
+    RunFrames(2);
+    EXPECT_EQ(second.Size(), Vec2{0}) << way << ": arranged while hidden";
+    show(cover, grid);
+    RunFrames(1);
+    EXPECT_EQ(second.Size(), Vec2{100}) << way;
+    EXPECT_EQ(second.AnchoredPosition(), (Vec2{150, -50})) << way;
+    cover.Destroy();
+    grid.Destroy();
+    RunFrames(1);
+  }
+}
+
 }  // namespace
 }  // namespace engine
