@@ -13,8 +13,10 @@ float Duration(ForceMode mode) {
 
 Body& Body::SetKinematic(bool kinematic) {
   if (kinematic) Halt();
-  if (std::exchange(_kinematic, kinematic) != kinematic && _link.state)
+  if (std::exchange(_kinematic, kinematic) != kinematic && _link.state) {
+    _link.state->kinematic = kinematic;
     Use<PhysicsWorld>().Wake(*_link.state);
+  }
   return *this;
 }
 

@@ -301,6 +301,27 @@ TEST_F(PhysicsTest, ABodyGoesOnFromWhereItWasShownOnceTheGamePlacesItOrGivesItAP
   }
 }
 
+// A body that is kinematic when a frame is shown is moved by its object: it stays where it was shown, and is
+// not put back to its true pose for the next step. Made dynamic again before then, it goes on as before.
+TEST_F(PhysicsTest, ABodyMadeKinematicBetweenStepsStaysWhereItWasShown) {
+  for (const bool dynamicAgain : {false, true}) {
+    SCOPED_TRACE(dynamicAgain ? "made kinematic and dynamic again" : "made kinematic");
+    Body& body = Box("box", Vec3{0}, Vec3{1}).Add<Body>();
+    body.useGravity = false;
+    body.SetVelocity({60, 0, 0});
+    // Half way between two steps, shown 0.6 short of the true pose.
+    RunFrames(3);
+    const float shown = body.Owner().Position().x;
+    body.SetKinematic(true);
+    if (dynamicAgain) body.SetKinematic(false);
+    RunFrames(2);
+    // Either way it has stopped.
+    EXPECT_NEAR(body.Owner().Position().x, dynamicAgain ? shown + 0.6f : shown, 1e-3f);
+    body.Owner().Destroy();
+    RunFrames(1);
+  }
+}
+
 TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeitherStopNorReport) {
   physics.IgnoreLayerCollision(8, 3);
   Ground().SetLayer(3);

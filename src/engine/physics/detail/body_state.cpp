@@ -29,12 +29,16 @@ Shape ShapeOnBody(const Collider& collider, const Object& bodyObject) {
 
 }  // namespace
 
-BodyState::BodyState(Body& component, Simulation& world)
+BodyState::BodyState(Body& component, Simulation& world, ShownPlace& place)
     : body(component),
       object(component.Owner()),
+      shownPlace(place),
+      kinematic(place.kinematic),
       simulation(world),
       pose(WorldPose(object)),
-      sweptFrom(pose) {}
+      sweptFrom(pose) {
+  kinematic = component._kinematic;
+}
 
 void BodyState::MeasureColliders() {
   reach = 0;
@@ -201,29 +205,6 @@ void BodyState::Push() {
   _placedAt = object.PlaceChanges();
   _shown = true;
   _atPose = _pushedAsRoot = !parent;
-}
-
-void BodyState::Put(Vec3 position, Quat rotation) {
-  object.SetLocalPlace(position, rotation);
-  _placedAt = object.PlaceChanges();
-}
-
-void BodyState::ShowBetweenSteps(float fraction) {
-  // Once the game has placed or stopped it, it stays where it was put.
-  _shown = _shown && IsDynamic() && StaysAsPlaced();
-  if (!_shown) return;
-  Put(Lerp(_placeBefore.position, _placeAfter.position, fraction),
-      Lerp(_placeBefore.rotation, _placeAfter.rotation, fraction));
-  _atPose = false;
-}
-
-void BodyState::ShowTruePose() {
-  if (_shown && IsDynamic() && StaysAsPlaced()) {
-    Put(_placeAfter.position, _placeAfter.rotation);
-    // A root's local place is its place in the world, which the step left in `pose`.
-    _atPose = _pushedAsRoot;
-  }
-  _shown = false;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/body.h"
+#include "engine/physics/detail/shown_place.h"
 #include "engine/physics/detail/simulation.h"
 
 namespace engine {
@@ -18,12 +19,12 @@ inline void Place(Pose& pose, Vec3 position, Quat rotation) {
 }
 
 struct BodyState {
-  BodyState(Body& component, Simulation& world);
+  BodyState(Body& component, Simulation& world, ShownPlace& place);
   ~BodyState() { Dismantle(); }
 
   /// A kinematic body without colliders needs no attention.
-  bool IsIdle() const { return body._kinematic && colliders.empty(); }
-  bool IsDynamic() const { return !body._kinematic; }
+  bool IsIdle() const { return kinematic && colliders.empty(); }
+  bool IsDynamic() const { return !kinematic; }
 
   /// Takes over what the game has done to the object, its colliders and the body's settings.
   void Pull();
@@ -31,9 +32,6 @@ struct BodyState {
   void Accelerate(Vec3 gravity);
   /// Gives the object and the body the outcome of the step.
   void Push();
-  /// Puts the object between its last two poses for the frame, and back again for the next step.
-  void ShowBetweenSteps(float fraction);
-  void ShowTruePose();
   /// Takes it out of the simulation until the next Pull.
   void Dismantle();
 
@@ -41,6 +39,11 @@ struct BodyState {
   /// The body's object, which it has for life. Kept here so that a pass over the bodies need not reach
   /// through the component for it.
   Object& object;
+  /// What the passes that show it between steps need, held apart from this record.
+  ShownPlace& shownPlace;
+  /// The body's own, kept with what the show passes read so that neither they nor the step need reach
+  /// through the component for it.
+  bool& kinematic;
   Simulation& simulation;
   std::list<BodyState>::iterator entry;
   bool idle = true;
@@ -76,8 +79,6 @@ struct BodyState {
   btCollisionShape& AssembleShape(const std::vector<ColliderState*>& solids);
   /// Nobody has placed the object or given it another parent since the body last did.
   bool StaysAsPlaced() const { return object.PlaceChanges() == _placedAt; }
-  /// Places the object and notes that it was the body.
-  void Put(Vec3 position, Quat rotation);
   /// The object's pose, from that of the centre of mass.
   Pose FromCentre(const Pose& atCentre) const;
 
@@ -93,16 +94,10 @@ struct BodyState {
   Pose _fromCentre;
   /// The centre of mass is the object's origin, unturned: `_fromCentre` changes nothing but signs of zeros.
   bool _centred = false;
-  Pose _placeBefore, _placeAfter;
-  /// The object's count of place changes when the body last placed it or took over its place.
-  std::uint64_t _placedAt = 0;
-  /// From the step until the game places it: shown between its last two poses, and put back for the next
-  /// step.
-  bool _shown = false;
-  /// While the count stays at `_placedAt`, the object is a root at `pose`, and Pull has nothing to take over.
-  bool _atPose = false;
-  /// It was a root when it was last pushed.
-  bool _pushedAsRoot = false;
+  // Held in `shownPlace`; see there.
+  Pose &_placeBefore = shownPlace.before, &_placeAfter = shownPlace.after;
+  std::uint64_t& _placedAt = shownPlace.placedAt;
+  bool &_shown = shownPlace.shown, &_atPose = shownPlace.atPose, &_pushedAsRoot = shownPlace.pushedAsRoot;
 };
 
 }  // namespace engine

@@ -13,13 +13,11 @@ PhysicsWorld::PhysicsWorld() {
   _kinematicBodies.reserve(ManyBodies);
   _bodiesOnTheirOwn.reserve(ManyBodies);
   Runtime& runtime = Runtime::Current();
-  runtime.On(Phase::BeforeStep).Subscribe(*this, [this] {
-    for (BodyState& body : _bodies) body.ShowTruePose();
-  });
+  runtime.On(Phase::BeforeStep).Subscribe(*this, [this] { _shownPlaces.ShowTruePoses(); });
   runtime.On(Phase::StepPhysics).Subscribe(*this, &PhysicsWorld::Step);
   runtime.On(Phase::AfterSteps).Subscribe(*this, [this] {
     const float fraction = Use<Clock>().StepFraction();
-    for (BodyState& body : _bodies) body.ShowBetweenSteps(fraction);
+    _shownPlaces.ShowBetweenSteps(fraction);
   });
 }
 
@@ -87,7 +85,7 @@ void PhysicsWorld::RefileBelow(const Object& object) {
 }
 
 void PhysicsWorld::Add(Body& body) {
-  BodyState& state = _idleBodies.emplace_back(body, _simulation);
+  BodyState& state = _idleBodies.emplace_back(body, _simulation, _shownPlaces.Take(body.Owner()));
   state.entry = std::prev(_idleBodies.end());
   body._link.state = &state;
   Wake(state);
@@ -100,7 +98,9 @@ void PhysicsWorld::Remove(Body& body) {
     Unfile(*collider);
     NoteChanged(*collider);
   }
+  ShownPlace& place = state.shownPlace;
   (state.idle ? _idleBodies : _bodies).erase(state.entry);
+  _shownPlaces.Free(place);
 }
 
 void PhysicsWorld::Wake(BodyState& state) {

@@ -62,6 +62,8 @@ class PhysicsWorld : public Trackable {
   Simulation _simulation{_physics};
   Scenery _scenery{_simulation};
   std::list<ColliderState> _colliders;
+  /// Before the bodies, which hold theirs.
+  ShownPlaces _shownPlaces;
   std::list<BodyState> _bodies, _idleBodies;
   /// Those of `_bodies` that move by their own weight, and the rest, in its order, as pulled for the last
   /// step.
