@@ -47,9 +47,9 @@ void BodyState::MeasureColliders() {
   }
 }
 
-bool BodyState::PullColliderShapes() {
+bool BodyState::PullColliderShapes(bool root) {
   // Whatever else a collider's shape on the body depends on comes and goes with it.
-  const Vec3 scale = WorldScale(object);
+  const Vec3 scale = root ? object.LocalScale() : WorldScale(object);
   bool solidChanged = false, changed = std::exchange(collidersChanged, false);
   if (!changed && _allOnBodyObject && scale == _scaleSeen) return false;
   _scaleSeen = scale;
@@ -68,8 +68,10 @@ bool BodyState::PullColliderShapes() {
 
 void BodyState::Pull() {
   bool moved = false;
-  // Untouched since the body left it at `pose`, it has nothing new to give.
-  if (!_atPose || !StaysAsPlaced()) {
+  // Untouched since the body left it at `pose`, it has nothing new to give, and is still a root: a new parent
+  // counts as a placing.
+  const bool atPose = _atPose && StaysAsPlaced();
+  if (!atPose) {
     const Pose now = WorldPose(object);
     moved = now != pose;
     Place(pose, now.position, now.rotation);
@@ -77,7 +79,7 @@ void BodyState::Pull() {
     _atPose = !object.Parent();
   }
   const Settings settings{body._kinematic, body.mass, body.inertiaScale};
-  if (PullColliderShapes() || settings != _settings || !_assembled) {
+  if (PullColliderShapes(atPose) || settings != _settings || !_assembled) {
     _settings = settings;
     Assemble();
   } else if (moved) {
@@ -133,10 +135,11 @@ void BodyState::Assemble() {
   if (solids.empty()) return;
   if (!IsDynamic() || body.precise) pusher = make(0, {0, 0, 0});
   simulation.Add(pusher ? *pusher : *mover, *solids.front());
+  _moverInWorld = !pusher;
 }
 
 void BodyState::Dismantle() {
-  _assembled = false;
+  _assembled = _moverInWorld = false;
   // A joint between two bodies is in both of their lists; whichever goes first takes it out of the world.
   for (const auto& constraint : constraints) {
     if (constraint->isEnabled()) simulation.world.removeConstraint(constraint.get());
@@ -188,19 +191,20 @@ void BodyState::Push() {
 
   const Pose moved = FromCentre(FromBullet(mover->getWorldTransform()));
   _placeBefore = {object.LocalPosition(), object.LocalRotation()};
-  const Handle<Object> parent = object.Parent();
-  if (parent) {
-    object.SetPosition(moved.position).SetRotation(moved.rotation);
-    pose = WorldPose(object);
-  } else {
+  // Pull left it knowing whether the object is a root, and nothing has placed it since.
+  const bool root = _atPose && StaysAsPlaced();
+  if (root) {
     // A root's place in the world is its local place.
     object.SetLocalPlace(moved.position, moved.rotation);
     Place(pose, moved.position, moved.rotation);
+  } else {
+    object.SetPosition(moved.position).SetRotation(moved.rotation);
+    pose = WorldPose(object);
   }
   Place(_placeAfter, object.LocalPosition(), object.LocalRotation());
   _placedAt = object.PlaceChanges();
   _shown = true;
-  _atPose = _pushedAsRoot = !parent;
+  _atPose = _pushedAsRoot = root || !object.Parent();
 }
 
 void BodyState::Put(Vec3 position, Quat rotation) {

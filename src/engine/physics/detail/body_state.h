@@ -24,6 +24,8 @@ struct BodyState {
   /// A kinematic body without colliders needs no attention.
   bool IsIdle() const { return body._kinematic && colliders.empty(); }
   bool IsDynamic() const { return !body._kinematic; }
+  /// A dynamic body that the world does not step: it moves on its own in precise steps, or has no solid.
+  bool MovesOnItsOwn() const { return !_moverInWorld; }
 
   /// Takes over what the game has done to the object, its colliders and the body's settings.
   void Pull();
@@ -69,7 +71,8 @@ struct BodyState {
     float mass = 0, inertiaScale = 0;
     bool operator==(const Settings&) const = default;
   };
-  bool PullColliderShapes();
+  /// A root's world scale is its own, which spares a look at its parent.
+  bool PullColliderShapes(bool root);
   /// Works out `reach` and the layers.
   void MeasureColliders();
   void Assemble();
@@ -82,6 +85,9 @@ struct BodyState {
   Pose FromCentre(const Pose& atCentre) const;
 
   bool _assembled = false;
+  /// `mover` is in the world and stepped with the rest, which Bullet would tell from a part of it that a
+  /// step need not reach.
+  bool _moverInWorld = false;
   /// When every collider is on the body's own object, their shapes change only with its scale.
   bool _allOnBodyObject = false;
   Vec3 _scaleSeen{0};
