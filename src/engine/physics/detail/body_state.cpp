@@ -1,6 +1,7 @@
 #include "engine/physics/detail/body_state.h"
 
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/speed_cap.h"
 
 namespace engine {
 namespace {
@@ -164,13 +165,20 @@ void BodyState::Accelerate(Vec3 gravity) {
 
   Vec3 velocity = body._velocity + std::exchange(body._push, Vec3{0});
   if (body.useGravity) velocity += gravity * Step;
-  mover->setLinearVelocity(ToBullet(velocity * body.freedom.move / (1 + Step * body.drag)));
+  velocity *= body.freedom.move;
+  // Without drag it would be divided by one, which changes no bit.
+  if (const float damping = 1 + Step * body.drag; damping != 1) velocity /= damping;
+  mover->setLinearVelocity(ToBullet(velocity));
 
   const btVector3 twist = ToBullet(std::exchange(body._twist, Vec3{0}));
   Vec3 spin = body._angularVelocity + FromBullet(mover->getInvInertiaTensorWorld() * twist);
   spin *= body.freedom.turn / (1 + Step * body.angularDrag);
-  if (const float speed = glm::length(spin); speed > body.maxAngularSpeed)
-    spin *= body.maxAngularSpeed / speed;
+  if (!SameBits(body.maxAngularSpeed, _capSeen)) {
+    _capSeen = body.maxAngularSpeed;
+    _capOnSquare = CapOnSquare(_capSeen);
+  }
+  if (const float square = glm::dot(spin, spin); square > _capOnSquare)
+    spin *= body.maxAngularSpeed / std::sqrt(square);
   mover->setAngularVelocity(ToBullet(spin));
 }
 

@@ -1,6 +1,7 @@
 // What the simulation keeps for each enabled body, and how the two are held in step.
 #pragma once
 
+#include <limits>
 #include <list>
 #include <memory>
 #include <vector>
@@ -94,6 +95,8 @@ struct BodyState {
   Settings _settings;
   /// As `mover` was last given it; a new one is free along and about every axis.
   Freedom _freedomGiven;
+  /// The cap on spin as last seen, and the square of a spin that passes it.
+  float _capSeen = std::numeric_limits<float>::quiet_NaN(), _capOnSquare = _capSeen;
   std::unique_ptr<btCollisionShape> _ownShape;
   /// The inverse of `centre`, which takes the centre of mass to the object's origin.
   Pose _fromCentre;
