@@ -140,6 +140,7 @@ void BodyState::Assemble() {
 }
 
 void BodyState::Dismantle() {
+  TakeSpeeds();
   _assembled = _moverInWorld = false;
   // A joint between two bodies is in both of their lists; whichever goes first takes it out of the world.
   for (const auto& constraint : constraints) {
@@ -163,7 +164,8 @@ void BodyState::Accelerate(Vec3 gravity) {
     _freedomGiven = body.freedom;
   }
 
-  Vec3 velocity = body._velocity + std::exchange(body._push, Vec3{0});
+  TakeSpeeds();
+  Vec3 velocity = body._link.velocity + std::exchange(body._push, Vec3{0});
   if (body.useGravity) velocity += gravity * Step;
   velocity *= body.freedom.move;
   // Without drag it would be divided by one, which changes no bit.
@@ -171,7 +173,7 @@ void BodyState::Accelerate(Vec3 gravity) {
   mover->setLinearVelocity(ToBullet(velocity));
 
   const btVector3 twist = ToBullet(std::exchange(body._twist, Vec3{0}));
-  Vec3 spin = body._angularVelocity + FromBullet(mover->getInvInertiaTensorWorld() * twist);
+  Vec3 spin = body._link.angularVelocity + FromBullet(mover->getInvInertiaTensorWorld() * twist);
   spin *= body.freedom.turn / (1 + Step * body.angularDrag);
   if (!SameBits(body.maxAngularSpeed, _capSeen)) {
     _capSeen = body.maxAngularSpeed;
@@ -193,9 +195,23 @@ inline Pose BodyState::FromCentre(const Pose& atCentre) const {
   return atCentre * _fromCentre;
 }
 
+Vec3 BodyState::Velocity() const {
+  return _speedsOnMover ? FromBullet(mover->getLinearVelocity()) : body._link.velocity;
+}
+
+Vec3 BodyState::AngularVelocity() const {
+  return _speedsOnMover ? FromBullet(mover->getAngularVelocity()) : body._link.angularVelocity;
+}
+
+void BodyState::TakeSpeeds() {
+  if (!std::exchange(_speedsOnMover, false)) return;
+  body._link.velocity = FromBullet(mover->getLinearVelocity());
+  body._link.angularVelocity = FromBullet(mover->getAngularVelocity());
+}
+
 void BodyState::Push() {
-  body._velocity = FromBullet(mover->getLinearVelocity());
-  body._angularVelocity = FromBullet(mover->getAngularVelocity());
+  // The component is not reached for until it is asked for them, or the next step needs them.
+  _speedsOnMover = true;
 
   const Pose moved = FromCentre(FromBullet(mover->getWorldTransform()));
   _placeBefore = {object.LocalPosition(), object.LocalRotation()};

@@ -39,6 +39,11 @@ struct BodyState {
   void ShowTruePose();
   /// Takes it out of the simulation until the next Pull.
   void Dismantle();
+  /// From a step until the next is prepared, the body's speeds are those that the step left in `mover`.
+  Vec3 Velocity() const;
+  Vec3 AngularVelocity() const;
+  /// Hands them back to the component, to be changed there.
+  void TakeSpeeds();
 
   Body& body;
   /// The body's object, which it has for life. Kept here so that a pass over the bodies need not reach
@@ -108,6 +113,8 @@ struct BodyState {
   /// From the step until the game places it: shown between its last two poses, and put back for the next
   /// step.
   bool _shown = false;
+  /// The speeds are in `mover` rather than in the component.
+  bool _speedsOnMover = false;
   /// While the count stays at `_placedAt`, the object is a root at `pose`, and Pull has nothing to take over.
   bool _atPose = false;
   /// It was a root when it was last pushed.
