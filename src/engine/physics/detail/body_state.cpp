@@ -210,7 +210,8 @@ void BodyState::TakeSpeeds() {
 }
 
 void BodyState::Push() {
-  // The component is not reached for until it is asked for them, or the next step needs them.
+  // The speeds stay in `mover`: the component is not reached for until they are asked for, or the next step
+  // needs them.
   _speedsOnMover = true;
 
   const Pose moved = FromCentre(FromBullet(mover->getWorldTransform()));

@@ -100,7 +100,7 @@ struct BodyState {
   Settings _settings;
   /// As `mover` was last given it; a new one is free along and about every axis.
   Freedom _freedomGiven;
-  /// The cap on spin as last seen, and the square of a spin that passes it.
+  /// The cap on spin as last seen, and the largest square of a spin within it.
   float _capSeen = std::numeric_limits<float>::quiet_NaN(), _capOnSquare = _capSeen;
   std::unique_ptr<btCollisionShape> _ownShape;
   /// The inverse of `centre`, which takes the centre of mass to the object's origin.
