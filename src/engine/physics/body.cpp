@@ -20,6 +20,20 @@ Body& Body::SetKinematic(bool kinematic) {
   return *this;
 }
 
+Vec3 Body::Link::Velocity() const { return state ? state->Velocity() : velocity; }
+
+Vec3 Body::Link::AngularVelocity() const { return state ? state->AngularVelocity() : angularVelocity; }
+
+void Body::SetVelocity(Vec3 velocity) {
+  if (_link.state) _link.state->TakeSpeeds();
+  _link.velocity = velocity;
+}
+
+void Body::SetAngularVelocity(Vec3 velocity) {
+  if (_link.state) _link.state->TakeSpeeds();
+  _link.angularVelocity = velocity;
+}
+
 void Body::AddForce(Vec3 force, ForceMode mode) {
   const bool byMass = mode == ForceMode::Force || mode == ForceMode::Impulse;
   _push += force * (Duration(mode) / (byMass ? mass : 1));
@@ -27,7 +41,10 @@ void Body::AddForce(Vec3 force, ForceMode mode) {
 
 void Body::AddTorque(Vec3 torque, ForceMode mode) { _twist += torque * Duration(mode); }
 
-void Body::Halt() { _velocity = _angularVelocity = _push = _twist = Vec3{0}; }
+void Body::Halt() {
+  if (_link.state) _link.state->TakeSpeeds();
+  _link.velocity = _link.angularVelocity = _push = _twist = Vec3{0};
+}
 
 void Body::OnEnable() { Use<PhysicsWorld>().Add(*this); }
 

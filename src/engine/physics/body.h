@@ -46,11 +46,11 @@ class Body final : public Component {
   /// Making it kinematic brings it to a stop.
   Body& SetKinematic(bool kinematic);
 
-  Vec3 Velocity() const { return _velocity; }
-  void SetVelocity(Vec3 velocity) { _velocity = velocity; }
+  Vec3 Velocity() const { return _link.Velocity(); }
+  void SetVelocity(Vec3 velocity);
   /// Radians a second.
-  Vec3 AngularVelocity() const { return _angularVelocity; }
-  void SetAngularVelocity(Vec3 velocity) { _angularVelocity = velocity; }
+  Vec3 AngularVelocity() const { return _link.AngularVelocity(); }
+  void SetAngularVelocity(Vec3 velocity);
   /// They act in the next step, unless the body is kinematic by then.
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
   /// A continuous torque, or with Impulse a sudden one.
@@ -59,10 +59,16 @@ class Body final : public Component {
  private:
   friend class PhysicsWorld;
   friend struct BodyState;
-  /// The link to the simulation, which a copy does not share.
+  /// The link to the simulation, which a copy does not share, and the speeds, which it takes as they are at
+  /// the moment: from a step until the next is prepared, those of a body in flight are where the step left
+  /// them.
   struct Link {
     Link() = default;
-    Link(const Link&) {}
+    /// With the speeds of the moment.
+    Link(const Link& source) : velocity(source.Velocity()), angularVelocity(source.AngularVelocity()) {}
+    Vec3 Velocity() const;
+    Vec3 AngularVelocity() const;
+    Vec3 velocity{0}, angularVelocity{0};
     BodyState* state = nullptr;
   };
 
@@ -71,7 +77,6 @@ class Body final : public Component {
   void Halt();
 
   bool _kinematic = false;
-  Vec3 _velocity{0}, _angularVelocity{0};
   Vec3 _push{0}, _twist{0};
   Link _link;
 };

@@ -228,6 +228,31 @@ TEST_F(PhysicsTest, EachForceModeActsOnce) {
   }
 }
 
+TEST_F(PhysicsTest, SpeedsReadSetOrCopiedBetweenStepsAreThoseThatTheLastStepLeft) {
+  Object& box = Box("box", {0, 40, 0}, Vec3{1});
+  Body& body = box.Add<Body>();
+  body.SetVelocity({5, 0, 0});
+  body.SetAngularVelocity({0, 0, 3});
+  RunFrames(6);
+  const Vec3 velocity = body.Velocity(), spin = body.AngularVelocity();
+  EXPECT_LT(velocity.y, -5);
+  EXPECT_GT(spin.z, 2.5f);
+
+  const Body& copy = box.Copy().Require<Body>();
+  EXPECT_EQ(copy.Velocity(), velocity);
+  EXPECT_EQ(copy.AngularVelocity(), spin);
+  copy.Owner().SetPosition({100, 40, 0});
+
+  body.SetVelocity({0, 10, 0});
+  EXPECT_EQ(body.AngularVelocity(), spin);
+  // Five frames take four steps.
+  RunFrames(5);
+  EXPECT_NEAR(body.Velocity().y, 10 - 4 * 80 * Clock::StepLength, 0.01f);
+  body.SetKinematic(true);
+  EXPECT_EQ(body.Velocity(), Vec3{0});
+  EXPECT_EQ(body.AngularVelocity(), Vec3{0});
+}
+
 TEST_F(PhysicsTest, AFreedomSetInFlightHoldsThroughTheLanding) {
   Ground();
   Object& box = Box("box", {0, 4, 0}, Vec3{1});

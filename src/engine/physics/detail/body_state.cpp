@@ -1,6 +1,7 @@
 #include "engine/physics/detail/body_state.h"
 
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/speed_cap.h"
 
 namespace engine {
 namespace {
@@ -51,9 +52,9 @@ void BodyState::MeasureColliders() {
   }
 }
 
-bool BodyState::PullColliderShapes() {
+bool BodyState::PullColliderShapes(bool root) {
   // Whatever else a collider's shape on the body depends on comes and goes with it.
-  const Vec3 scale = WorldScale(object);
+  const Vec3 scale = root ? object.LocalScale() : WorldScale(object);
   bool solidChanged = false, changed = std::exchange(collidersChanged, false);
   if (!changed && _allOnBodyObject && scale == _scaleSeen) return false;
   _scaleSeen = scale;
@@ -72,8 +73,10 @@ bool BodyState::PullColliderShapes() {
 
 void BodyState::Pull() {
   bool moved = false;
-  // Untouched since the body left it at `pose`, it has nothing new to give.
-  if (!_atPose || !StaysAsPlaced()) {
+  // Untouched since the body left it at `pose`, it has nothing new to give, and is still a root: a new parent
+  // counts as a placing.
+  const bool atPose = _atPose && StaysAsPlaced();
+  if (!atPose) {
     const Pose now = WorldPose(object);
     moved = now != pose;
     Place(pose, now.position, now.rotation);
@@ -81,7 +84,7 @@ void BodyState::Pull() {
     _atPose = !object.Parent();
   }
   const Settings settings{body._kinematic, body.mass, body.inertiaScale};
-  if (PullColliderShapes() || settings != _settings || !_assembled) {
+  if (PullColliderShapes(atPose) || settings != _settings || !_assembled) {
     _settings = settings;
     Assemble();
   } else if (moved) {
@@ -137,10 +140,12 @@ void BodyState::Assemble() {
   if (solids.empty()) return;
   if (!IsDynamic() || body.precise) pusher = make(0, {0, 0, 0});
   simulation.Add(pusher ? *pusher : *mover, *solids.front());
+  _moverInWorld = !pusher;
 }
 
 void BodyState::Dismantle() {
-  _assembled = false;
+  TakeSpeeds();
+  _assembled = _moverInWorld = false;
   // A joint between two bodies is in both of their lists; whichever goes first takes it out of the world.
   for (const auto& constraint : constraints) {
     if (constraint->isEnabled()) simulation.world.removeConstraint(constraint.get());
@@ -163,15 +168,23 @@ void BodyState::Accelerate(Vec3 gravity) {
     _freedomGiven = body.freedom;
   }
 
-  Vec3 velocity = body._velocity + std::exchange(body._push, Vec3{0});
+  TakeSpeeds();
+  Vec3 velocity = body._link.velocity + std::exchange(body._push, Vec3{0});
   if (body.useGravity) velocity += gravity * Step;
-  mover->setLinearVelocity(ToBullet(velocity * body.freedom.move / (1 + Step * body.drag)));
+  velocity *= body.freedom.move;
+  // Without drag it would be divided by one, which changes no bit.
+  if (const float damping = 1 + Step * body.drag; damping != 1) velocity /= damping;
+  mover->setLinearVelocity(ToBullet(velocity));
 
   const btVector3 twist = ToBullet(std::exchange(body._twist, Vec3{0}));
-  Vec3 spin = body._angularVelocity + FromBullet(mover->getInvInertiaTensorWorld() * twist);
+  Vec3 spin = body._link.angularVelocity + FromBullet(mover->getInvInertiaTensorWorld() * twist);
   spin *= body.freedom.turn / (1 + Step * body.angularDrag);
-  if (const float speed = glm::length(spin); speed > body.maxAngularSpeed)
-    spin *= body.maxAngularSpeed / speed;
+  if (!SameBits(body.maxAngularSpeed, _capSeen)) {
+    _capSeen = body.maxAngularSpeed;
+    _capOnSquare = CapOnSquare(_capSeen);
+  }
+  if (const float square = glm::dot(spin, spin); square > _capOnSquare)
+    spin *= body.maxAngularSpeed / std::sqrt(square);
   mover->setAngularVelocity(ToBullet(spin));
 }
 
@@ -186,25 +199,41 @@ inline Pose BodyState::FromCentre(const Pose& atCentre) const {
   return atCentre * _fromCentre;
 }
 
+Vec3 BodyState::Velocity() const {
+  return _speedsOnMover ? FromBullet(mover->getLinearVelocity()) : body._link.velocity;
+}
+
+Vec3 BodyState::AngularVelocity() const {
+  return _speedsOnMover ? FromBullet(mover->getAngularVelocity()) : body._link.angularVelocity;
+}
+
+void BodyState::TakeSpeeds() {
+  if (!std::exchange(_speedsOnMover, false)) return;
+  body._link.velocity = FromBullet(mover->getLinearVelocity());
+  body._link.angularVelocity = FromBullet(mover->getAngularVelocity());
+}
+
 void BodyState::Push() {
-  body._velocity = FromBullet(mover->getLinearVelocity());
-  body._angularVelocity = FromBullet(mover->getAngularVelocity());
+  // The speeds stay in `mover`: the component is not reached for until they are asked for, or the next step
+  // needs them.
+  _speedsOnMover = true;
 
   const Pose moved = FromCentre(FromBullet(mover->getWorldTransform()));
   _placeBefore = {object.LocalPosition(), object.LocalRotation()};
-  const Handle<Object> parent = object.Parent();
-  if (parent) {
-    object.SetPosition(moved.position).SetRotation(moved.rotation);
-    pose = WorldPose(object);
-  } else {
+  // Pull left it knowing whether the object is a root, and nothing has placed it since.
+  const bool root = _atPose && StaysAsPlaced();
+  if (root) {
     // A root's place in the world is its local place.
     object.SetLocalPlace(moved.position, moved.rotation);
     Place(pose, moved.position, moved.rotation);
+  } else {
+    object.SetPosition(moved.position).SetRotation(moved.rotation);
+    pose = WorldPose(object);
   }
   Place(_placeAfter, object.LocalPosition(), object.LocalRotation());
   _placedAt = object.PlaceChanges();
   _shown = true;
-  _atPose = _pushedAsRoot = !parent;
+  _atPose = _pushedAsRoot = root || !object.Parent();
 }
 
 }  // namespace engine

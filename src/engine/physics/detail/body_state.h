@@ -1,6 +1,7 @@
 // What the simulation keeps for each enabled body, and how the two are held in step.
 #pragma once
 
+#include <limits>
 #include <list>
 #include <memory>
 #include <vector>
@@ -25,6 +26,8 @@ struct BodyState {
   /// A kinematic body without colliders needs no attention.
   bool IsIdle() const { return kinematic && colliders.empty(); }
   bool IsDynamic() const { return !kinematic; }
+  /// A dynamic body that the world does not step: it moves on its own in precise steps, or has no solid.
+  bool MovesOnItsOwn() const { return !_moverInWorld; }
 
   /// Takes over what the game has done to the object, its colliders and the body's settings.
   void Pull();
@@ -34,6 +37,11 @@ struct BodyState {
   void Push();
   /// Takes it out of the simulation until the next Pull.
   void Dismantle();
+  /// From a step until the next is prepared, the body's speeds are those that the step left in `mover`.
+  Vec3 Velocity() const;
+  Vec3 AngularVelocity() const;
+  /// Hands them back to the component, to be changed there.
+  void TakeSpeeds();
 
   Body& body;
   /// The body's object, which it has for life. Kept here so that a pass over the bodies need not reach
@@ -72,7 +80,8 @@ struct BodyState {
     float mass = 0, inertiaScale = 0;
     bool operator==(const Settings&) const = default;
   };
-  bool PullColliderShapes();
+  /// A root's world scale is its own, which spares a look at its parent.
+  bool PullColliderShapes(bool root);
   /// Works out `reach` and the layers.
   void MeasureColliders();
   void Assemble();
@@ -83,17 +92,24 @@ struct BodyState {
   Pose FromCentre(const Pose& atCentre) const;
 
   bool _assembled = false;
+  /// `mover` is in the world and stepped with the rest, which Bullet would tell from a part of it that a
+  /// step need not reach.
+  bool _moverInWorld = false;
   /// When every collider is on the body's own object, their shapes change only with its scale.
   bool _allOnBodyObject = false;
   Vec3 _scaleSeen{0};
   Settings _settings;
   /// As `mover` was last given it; a new one is free along and about every axis.
   Freedom _freedomGiven;
+  /// The cap on spin as last seen, and the largest square of a spin within it.
+  float _capSeen = std::numeric_limits<float>::quiet_NaN(), _capOnSquare = _capSeen;
   std::unique_ptr<btCollisionShape> _ownShape;
   /// The inverse of `centre`, which takes the centre of mass to the object's origin.
   Pose _fromCentre;
   /// The centre of mass is the object's origin, unturned: `_fromCentre` changes nothing but signs of zeros.
   bool _centred = false;
+  /// The speeds are in `mover` rather than in the component.
+  bool _speedsOnMover = false;
   // Held in `shownPlace`; see there.
   Pose &_placeBefore = shownPlace.before, &_placeAfter = shownPlace.after;
   std::uint64_t& _placedAt = shownPlace.placedAt;

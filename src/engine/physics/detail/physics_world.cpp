@@ -121,7 +121,7 @@ void PhysicsWorld::PullBodies() {
       // While its record is at hand: its speeds depend on nothing that the other bodies or the joints do.
       body.Accelerate(_physics.gravity);
       _dynamicBodies.push_back(&body);
-      if (!body.mover->getBroadphaseHandle()) _bodiesOnTheirOwn.push_back(&body);
+      if (body.MovesOnItsOwn()) _bodiesOnTheirOwn.push_back(&body);
     } else {
       _kinematicBodies.push_back(&body);
     }
