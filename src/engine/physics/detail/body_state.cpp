@@ -75,13 +75,13 @@ void BodyState::Pull() {
   bool moved = false;
   // Untouched since the body left it at `pose`, it has nothing new to give, and is still a root: a new parent
   // counts as a placing.
-  const bool atPose = _atPose && StaysAsPlaced();
+  const bool atPose = shownPlace.atPose && StaysAsPlaced();
   if (!atPose) {
     const Pose now = WorldPose(object);
     moved = now != pose;
     Place(pose, now.position, now.rotation);
-    _placedAt = object.PlaceChanges();
-    _atPose = !object.Parent();
+    shownPlace.placedAt = object.PlaceChanges();
+    shownPlace.atPose = !object.Parent();
   }
   const Settings settings{body._kinematic, body.mass, body.inertiaScale};
   if (PullColliderShapes(atPose) || settings != _settings || !_assembled) {
@@ -219,9 +219,9 @@ void BodyState::Push() {
   _speedsOnMover = true;
 
   const Pose moved = FromCentre(FromBullet(mover->getWorldTransform()));
-  _placeBefore = {object.LocalPosition(), object.LocalRotation()};
+  shownPlace.before = {object.LocalPosition(), object.LocalRotation()};
   // Pull left it knowing whether the object is a root, and nothing has placed it since.
-  const bool root = _atPose && StaysAsPlaced();
+  const bool root = shownPlace.atPose && StaysAsPlaced();
   if (root) {
     // A root's place in the world is its local place.
     object.SetLocalPlace(moved.position, moved.rotation);
@@ -230,10 +230,10 @@ void BodyState::Push() {
     object.SetPosition(moved.position).SetRotation(moved.rotation);
     pose = WorldPose(object);
   }
-  Place(_placeAfter, object.LocalPosition(), object.LocalRotation());
-  _placedAt = object.PlaceChanges();
-  _shown = true;
-  _atPose = _pushedAsRoot = root || !object.Parent();
+  Place(shownPlace.after, object.LocalPosition(), object.LocalRotation());
+  shownPlace.placedAt = object.PlaceChanges();
+  shownPlace.shown = true;
+  shownPlace.atPose = shownPlace.pushedAsRoot = root || !object.Parent();
 }
 
 }  // namespace engine

@@ -87,7 +87,7 @@ struct BodyState {
   void Assemble();
   btCollisionShape& AssembleShape(const std::vector<ColliderState*>& solids);
   /// Nobody has placed the object or given it another parent since the body last did.
-  bool StaysAsPlaced() const { return object.PlaceChanges() == _placedAt; }
+  bool StaysAsPlaced() const { return object.PlaceChanges() == shownPlace.placedAt; }
   /// The object's pose, from that of the centre of mass.
   Pose FromCentre(const Pose& atCentre) const;
 
@@ -110,10 +110,6 @@ struct BodyState {
   bool _centred = false;
   /// The speeds are in `mover` rather than in the component.
   bool _speedsOnMover = false;
-  // Held in `shownPlace`; see there.
-  Pose &_placeBefore = shownPlace.before, &_placeAfter = shownPlace.after;
-  std::uint64_t& _placedAt = shownPlace.placedAt;
-  bool &_shown = shownPlace.shown, &_atPose = shownPlace.atPose, &_pushedAsRoot = shownPlace.pushedAsRoot;
 };
 
 }  // namespace engine
