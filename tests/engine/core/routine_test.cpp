@@ -29,6 +29,7 @@ class RoutineTest : public EngineTest {
   static Routine Hold(std::shared_ptr<int> /*held*/) {
     for (;;) co_await Seconds(100);
   }
+  static Routine HoldFor(std::shared_ptr<int> /*held*/, int frames) { co_await Frames(frames); }
   Routine Nest() {
     co_await Until([this] { return count > 0; });
     ++count;
@@ -144,6 +145,30 @@ TEST_F(RoutineTest, AnEndedRoutineLetsGoOfWhatItHoldsAtTheEndOfAFrame) {
     c.end(holder, routine);
     RunFrames(c.frames);
     EXPECT_EQ(held.use_count(), 1) << &c - cases;
+  }
+}
+
+TEST_F(RoutineTest, OnlyTheRoutinesThatEndLetGoOfWhatTheyHold) {
+  // In turn: one that runs on, one that ends by itself and one that is stopped, each ending a frame later
+  // than the one before, so that those let go of lie among those that run on.
+  enum Kind { RunsOn, EndsItself, IsStopped };
+  std::vector<std::shared_ptr<int>> held;
+  std::vector<RoutineHandle> routines;
+  for (int i = 0; i < 12; ++i) {
+    held.push_back(std::make_shared<int>());
+    routines.push_back(
+        owner.StartRoutine(i % 3 == EndsItself ? HoldFor(held.back(), 1 + i / 3) : Hold(held.back())));
+  }
+  for (int frame = 0; frame < 5; ++frame) {
+    for (int i = IsStopped; i < 12; i += 3) {
+      if (i / 3 == frame) routines[static_cast<std::size_t>(i)].Stop();
+    }
+    RunFrames(1);
+  }
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    const bool runsOn = i % 3 == RunsOn;
+    EXPECT_EQ(static_cast<bool>(routines[i]), runsOn) << i;
+    EXPECT_EQ(held[i].use_count(), runsOn ? 2 : 1) << i;
   }
 }
 
