@@ -215,14 +215,21 @@ class Scheduler : public Trackable {
 
   /// Lets go of the routines that have ended, with their waits.
   void Sweep() {
-    // Those that stop while these are let go of are noted for the next frame.
     _stopped.clear();
-    std::erase_if(_tasks, [](const auto& task) {
-      if (task->IsRunning()) return false;
-      task->NoteGone();
-      return true;
-    });
-    for (std::size_t place = 0; place < _tasks.size(); ++place) _tasks[place]->SetPlace(place);
+    // All are put in their places before any goes: a routine's frame, as it goes, may stop others, and those
+    // that run on note themselves for the next frame, while those going with it are known to be gone.
+    std::size_t kept = 0;
+    for (auto& task : _tasks) {
+      if (task->IsRunning()) std::swap(_tasks[kept++], task);
+    }
+    for (std::size_t place = 0; place < _tasks.size(); ++place) {
+      if (place < kept) {
+        _tasks[place]->SetPlace(place);
+      } else {
+        _tasks[place]->NoteGone();
+      }
+    }
+    _tasks.erase(_tasks.begin() + static_cast<std::ptrdiff_t>(kept), _tasks.end());
     DropGoneWaits();
   }
 

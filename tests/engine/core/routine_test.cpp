@@ -30,6 +30,16 @@ class RoutineTest : public EngineTest {
     for (;;) co_await Seconds(100);
   }
   static Routine HoldFor(std::shared_ptr<int> /*held*/, int frames) { co_await Frames(frames); }
+  /// Stops other routines when the last routine that holds it goes.
+  struct StopsAsItGoes {
+    std::vector<RoutineHandle> others;
+    ~StopsAsItGoes() {
+      for (const RoutineHandle& other : others) other.Stop();
+    }
+  };
+  static Routine HoldUntilGone(std::shared_ptr<StopsAsItGoes> /*guard*/) {
+    for (;;) co_await Seconds(100);
+  }
   Routine Nest() {
     co_await Until([this] { return count > 0; });
     ++count;
@@ -170,6 +180,26 @@ TEST_F(RoutineTest, OnlyTheRoutinesThatEndLetGoOfWhatTheyHold) {
     EXPECT_EQ(static_cast<bool>(routines[i]), runsOn) << i;
     EXPECT_EQ(held[i].use_count(), runsOn ? 2 : 1) << i;
   }
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsOthersAsItGoesLetsThemGoToo) {
+  // It goes when its owner stops its routines, and as it goes stops a later one of the same owner, which
+  // goes with it, and one of another owner, which would have run on; between them runs one that goes on.
+  Component& other = Object::Spawn("other").Add<Component>();
+  auto guard = std::make_shared<StopsAsItGoes>();
+  const auto runsOn = std::make_shared<int>(), sameOwner = std::make_shared<int>(),
+             otherOwner = std::make_shared<int>();
+  owner.StartRoutine(HoldUntilGone(guard));
+  const RoutineHandle running = other.StartRoutine(Hold(runsOn));
+  guard->others = {owner.StartRoutine(Hold(sameOwner)), other.StartRoutine(Hold(otherOwner))};
+  guard.reset();
+  RunFrames(1);
+  owner.StopAllRoutines();
+  RunFrames(3);
+  EXPECT_TRUE(running);
+  EXPECT_EQ(runsOn.use_count(), 2);
+  EXPECT_EQ(sameOwner.use_count(), 1);
+  EXPECT_EQ(otherOwner.use_count(), 1);
 }
 
 TEST_F(RoutineTest, AnEndedRoutinesHandleStaysFalseWhenTheNextTakesItsRoom) {
