@@ -47,6 +47,16 @@ class RoutineTask : public Trackable {
   /// Where it was started among the routines, which is the order in which those due together resume.
   std::uint64_t Order() const { return _order; }
   void SetOrder(std::uint64_t order) { _order = order; }
+  /// Whether a wait of it is filed.
+  bool IsWaiting() const { return _waiting; }
+
+  /// Its place among the scheduler's routines, and the list where it notes itself once stopped, so that the
+  /// scheduler lets go of it without looking at every routine.
+  std::size_t Place() const { return _place; }
+  void SetPlace(std::size_t place) { _place = place; }
+  void NoteStoppedIn(std::vector<RoutineTask*>& stopped) { _stopped = &stopped; }
+  /// Keeps it off that list: it is let go of already.
+  void NoteGone() { _noted = true; }
 
   /// The time of the clock that a timed wait of this kind counts on.
   static double Reading(Wait::Kind kind, const Clock& clock) {
@@ -76,12 +86,15 @@ class RoutineTask : public Trackable {
   double _until = 0;
   std::int64_t _sinceFrame = 0;
   std::uint64_t _order = 0;
+  std::size_t _place = 0;
+  std::vector<RoutineTask*>* _stopped = nullptr;
+  bool _noted = false;
 };
 
 namespace {
 
-/// Counts what may have ended a routine: one ending itself or being stopped, and an owner that ran routines
-/// stopping them or going. While it stands still, every routine that ran at the last sweep runs yet.
+/// Counts what may have ended routines without their knowing: an owner that ran routines stopping them or
+/// going. While it stands still, every routine that ran at the last sweep and has not stopped runs yet.
 std::uint64_t endings = 0;
 
 /// A wait of a routine, as the scheduler files it until it may end.
@@ -149,6 +162,7 @@ class Scheduler : public Trackable {
   static constexpr bool MadeOnFirstUse = true;
   Scheduler() {
     _tasks.reserve(RoomForTasks);
+    _stopped.reserve(RoomForTasks);
     for (std::vector<Waiting>* list : {&_afterStep, &_atEndOfFrame, &_due}) list->reserve(RoomForTasks);
     for (const Phase phase : {Phase::StepRoutines, Phase::Routines, Phase::EndOfFrame}) {
       Runtime::Current().On(phase).Subscribe(*this, [this, phase] { ResumeDue(phase); });
@@ -158,6 +172,8 @@ class Scheduler : public Trackable {
   RoutineTask& Add(RoutineOwner& owner, Routine routine) {
     RoutineTask& task = *_tasks.emplace_back(std::make_unique<RoutineTask>(owner, std::move(routine)));
     task.SetOrder(_started++);
+    task.SetPlace(_tasks.size() - 1);
+    task.NoteStoppedIn(_stopped);
     return task;
   }
 
@@ -189,12 +205,54 @@ class Scheduler : public Trackable {
     for (const Waiting& waiting : _due) {
       if (auto* task = static_cast<RoutineTask*>(Trackable::WithId(waiting.task))) task->Resume();
     }
-    if (phase == Phase::EndOfFrame && std::exchange(_endingsSeen, endings) != endings) Sweep();
+    if (phase != Phase::EndOfFrame) return;
+    if (std::exchange(_endingsSeen, endings) != endings) {
+      Sweep();
+    } else if (!_stopped.empty()) {
+      LetGoOfStopped();
+    }
   }
 
   /// Lets go of the routines that have ended, with their waits.
   void Sweep() {
-    std::erase_if(_tasks, [](const auto& task) { return !task->IsRunning(); });
+    _stopped.clear();
+    // All are put in their places before any goes: a routine's frame, as it goes, may stop others, and those
+    // that run on note themselves for the next frame, while those going with it are known to be gone.
+    std::size_t kept = 0;
+    for (auto& task : _tasks) {
+      if (task->IsRunning()) std::swap(_tasks[kept++], task);
+    }
+    for (std::size_t place = 0; place < _tasks.size(); ++place) {
+      if (place < kept) {
+        _tasks[place]->SetPlace(place);
+      } else {
+        _tasks[place]->NoteGone();
+      }
+    }
+    _tasks.erase(_tasks.begin() + static_cast<std::ptrdiff_t>(kept), _tasks.end());
+    DropGoneWaits();
+  }
+
+  /// Lets go of the routines that have stopped, which are all that have ended while no owner stopped its own.
+  /// Their waits go too, if any of them was waiting.
+  void LetGoOfStopped() {
+    // Those that stop while these are let go of are noted for the next frame, as are those started.
+    const std::size_t count = _stopped.size();
+    bool waited = false;
+    for (std::size_t i = 0; i < count; ++i) {
+      RoutineTask& task = *_stopped[i];
+      waited |= task.IsWaiting();
+      const std::size_t place = task.Place();
+      std::swap(_tasks[place], _tasks.back());
+      _tasks[place]->SetPlace(place);
+      const std::unique_ptr<RoutineTask> gone = std::move(_tasks.back());
+      _tasks.pop_back();
+    }
+    _stopped.erase(_stopped.begin(), _stopped.begin() + static_cast<std::ptrdiff_t>(count));
+    if (waited) DropGoneWaits();
+  }
+
+  void DropGoneWaits() {
     for (std::vector<Waiting>* list : {&_afterStep, &_atEndOfFrame}) {
       std::erase_if(*list, [](const Waiting& waiting) { return !Trackable::WithId(waiting.task); });
     }
@@ -205,6 +263,8 @@ class Scheduler : public Trackable {
   /// grow in the middle of a swing.
   static constexpr std::size_t RoomForTasks = 256;
 
+  /// Before the routines, which may stop others as they go.
+  std::vector<RoutineTask*> _stopped;
   std::vector<std::unique_ptr<RoutineTask>> _tasks;
   std::uint64_t _started = 0;
   std::uint64_t _endingsSeen = endings;
@@ -223,7 +283,7 @@ Routine CallAfter(Wait wait, std::function<void()> call) {
 
 void RoutineTask::Stop() {
   _owner = nullptr;
-  ++endings;
+  if (_stopped && !std::exchange(_noted, true)) _stopped->push_back(this);
 }
 
 std::suspend_always Routine::promise_type::await_transform(Wait wait) {

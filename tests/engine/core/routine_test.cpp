@@ -29,6 +29,17 @@ class RoutineTest : public EngineTest {
   static Routine Hold(std::shared_ptr<int> /*held*/) {
     for (;;) co_await Seconds(100);
   }
+  static Routine HoldFor(std::shared_ptr<int> /*held*/, int frames) { co_await Frames(frames); }
+  /// Stops other routines when the last routine that holds it goes.
+  struct StopsAsItGoes {
+    std::vector<RoutineHandle> others;
+    ~StopsAsItGoes() {
+      for (const RoutineHandle& other : others) other.Stop();
+    }
+  };
+  static Routine HoldUntilGone(std::shared_ptr<StopsAsItGoes> /*guard*/) {
+    for (;;) co_await Seconds(100);
+  }
   Routine Nest() {
     co_await Until([this] { return count > 0; });
     ++count;
@@ -145,6 +156,50 @@ TEST_F(RoutineTest, AnEndedRoutineLetsGoOfWhatItHoldsAtTheEndOfAFrame) {
     RunFrames(c.frames);
     EXPECT_EQ(held.use_count(), 1) << &c - cases;
   }
+}
+
+TEST_F(RoutineTest, OnlyTheRoutinesThatEndLetGoOfWhatTheyHold) {
+  // In turn: one that runs on, one that ends by itself and one that is stopped, each ending a frame later
+  // than the one before, so that those let go of lie among those that run on.
+  enum Kind { RunsOn, EndsItself, IsStopped };
+  std::vector<std::shared_ptr<int>> held;
+  std::vector<RoutineHandle> routines;
+  for (int i = 0; i < 12; ++i) {
+    held.push_back(std::make_shared<int>());
+    routines.push_back(
+        owner.StartRoutine(i % 3 == EndsItself ? HoldFor(held.back(), 1 + i / 3) : Hold(held.back())));
+  }
+  for (int frame = 0; frame < 5; ++frame) {
+    for (int i = IsStopped; i < 12; i += 3) {
+      if (i / 3 == frame) routines[static_cast<std::size_t>(i)].Stop();
+    }
+    RunFrames(1);
+  }
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    const bool runsOn = i % 3 == RunsOn;
+    EXPECT_EQ(static_cast<bool>(routines[i]), runsOn) << i;
+    EXPECT_EQ(held[i].use_count(), runsOn ? 2 : 1) << i;
+  }
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsOthersAsItGoesLetsThemGoToo) {
+  // It goes when its owner stops its routines, and as it goes stops a later one of the same owner, which
+  // goes with it, and one of another owner, which would have run on; between them runs one that goes on.
+  Component& other = Object::Spawn("other").Add<Component>();
+  auto guard = std::make_shared<StopsAsItGoes>();
+  const auto runsOn = std::make_shared<int>(), sameOwner = std::make_shared<int>(),
+             otherOwner = std::make_shared<int>();
+  owner.StartRoutine(HoldUntilGone(guard));
+  const RoutineHandle running = other.StartRoutine(Hold(runsOn));
+  guard->others = {owner.StartRoutine(Hold(sameOwner)), other.StartRoutine(Hold(otherOwner))};
+  guard.reset();
+  RunFrames(1);
+  owner.StopAllRoutines();
+  RunFrames(3);
+  EXPECT_TRUE(running);
+  EXPECT_EQ(runsOn.use_count(), 2);
+  EXPECT_EQ(sameOwner.use_count(), 1);
+  EXPECT_EQ(otherOwner.use_count(), 1);
 }
 
 TEST_F(RoutineTest, AnEndedRoutinesHandleStaysFalseWhenTheNextTakesItsRoom) {

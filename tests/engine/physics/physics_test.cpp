@@ -213,6 +213,30 @@ TEST_F(PhysicsTest, EachListenerThatHearsStaysHearsEveryOneBesideOthersThatDoNot
   EXPECT_EQ(late.stays, early.stays - before);
 }
 
+TEST_F(PhysicsTest, AColliderMovedToAnotherBodyWithinAZoneIsHeardToStayByThatBodyFromThen) {
+  physics.gravity = {0, 0, 0};
+  Box("zone", {}, Vec3{20}, true);
+  const auto carrier = [](const std::string& name, float x) -> StaySensor& {
+    Object& object = Object::Spawn(name).SetPosition({x, 0, 0});
+    object.Add<Body>();
+    return object.Add<StaySensor>();
+  };
+  const StaySensor& first = carrier("first", -2);
+  const StaySensor& second = carrier("second", 2);
+  Object& cube = first.Owner().AddChild("cube");
+  cube.Add<BoxCollider>();
+  RunFrames(10);
+  ASSERT_GT(first.stays, 0);
+
+  const int stays = first.stays;
+  cube.SetParent(second.Owner());
+  RunFrames(10);
+  EXPECT_EQ(first.stays, stays);
+  EXPECT_GT(second.stays, 0);
+  EXPECT_THAT(first.heard, ElementsAre("enter zone"));
+  EXPECT_THAT(second.heard, testing::IsEmpty()) << "the cube stayed in the zone all along";
+}
+
 TEST_F(PhysicsTest, EachForceModeActsOnce) {
   const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.5f},
                                                {ForceMode::Impulse, 25},

@@ -13,10 +13,15 @@ namespace {
 /// Room for what a busy level has in one step, so that it is not found in the middle of play.
 constexpr std::size_t ManyPairs = 1024, ManyPoints = 4096;
 
+Object& BodyObjectOf(const ColliderState& state) {
+  return state.body ? state.body->object : state.collider->Owner();
+}
+
 }  // namespace
 
 Touches::Touches() {
   for (Pairs* pairs : {&_overlaps, &_contacts}) {
+    pairs->added.reserve(ManyPairs);
     pairs->now.reserve(ManyPairs);
     pairs->before.reserve(ManyPairs);
   }
@@ -24,22 +29,32 @@ Touches::Touches() {
 }
 
 void Touches::Pairs::Settle() {
-  std::ranges::sort(
-      now, [](const Touch& x, const Touch& y) { return x.key != y.key ? x.key < y.key : x.added > y.added; });
-  const auto [end, last] = std::ranges::unique(now, {}, &Touch::key);
-  now.erase(end, last);
+  // The last added of a pair comes first.
+  std::ranges::sort(added, [](const Added& x, const Added& y) {
+    return x.key != y.key ? x.key < y.key : x.order > y.order;
+  });
   // Both in the order of their keys: one walk along the two finds the pairs that they share.
   auto earlier = before.begin();
-  for (Touch& touch : now) {
-    while (earlier != before.end() && earlier->key < touch.key) earlier++->inOtherStep = false;
-    touch.inOtherStep = earlier != before.end() && earlier->key == touch.key;
-    if (!touch.inOtherStep) continue;
-    // The same colliders may have come to belong to other bodies.
-    if (touch.a.bodyObject == earlier->a.bodyObject && touch.b.bodyObject == earlier->b.bodyObject) {
-      touch.heard = earlier->heard;
-      touch.heardAsOf = earlier->heardAsOf;
+  for (std::size_t i = 0; i < added.size(); ++i) {
+    const Added& pair = added[i];
+    if (i > 0 && pair.key == added[i - 1].key) continue;
+    while (earlier != before.end() && earlier->key < pair.key) earlier++->inOtherStep = false;
+    const bool lasting = earlier != before.end() && earlier->key == pair.key;
+    // A pair that lasts has the same colliders, whose handles it takes from the step before rather than from
+    // the colliders themselves, unless they have come to belong to other bodies.
+    if (lasting && earlier->a.bodyObject.Peek() == pair.aObject &&
+        earlier->b.bodyObject.Peek() == pair.bObject) {
+      now.push_back(Touch{pair.key, earlier->a, earlier->b, pair.firstPoint, pair.pointCount, true,
+                          earlier->heard, earlier->heardAsOf});
+    } else {
+      now.push_back(Touch{pair.key,
+                          {pair.a->collider, pair.aObject},
+                          {pair.b->collider, pair.bObject},
+                          pair.firstPoint,
+                          pair.pointCount,
+                          lasting});
     }
-    earlier++->inOtherStep = true;
+    if (lasting) earlier++->inOtherStep = true;
   }
   for (; earlier != before.end(); ++earlier) earlier->inOtherStep = false;
 }
@@ -47,19 +62,18 @@ void Touches::Pairs::Settle() {
 void Touches::Pairs::Begin() {
   std::swap(before, now);
   now.clear();
+  added.clear();
 }
 
-Touches::Touch& Touches::Add(Pairs& pairs, const ColliderState& a, const ColliderState& b) {
+Touches::Added& Touches::Add(Pairs& pairs, const ColliderState& a, const ColliderState& b) {
   if (a.serial > b.serial) return Add(pairs, b, a);
-  const auto side = [](const ColliderState& state) {
-    return Side{state.collider, state.body ? state.body->object : state.collider->Owner()};
-  };
-  return pairs.now.emplace_back(Touch{{a.serial, b.serial}, _added++, side(a), side(b)});
+  return pairs.added.emplace_back(
+      Added{{a.serial, b.serial}, _added++, &a, &b, &BodyObjectOf(a), &BodyObjectOf(b)});
 }
 
 void Touches::AddContacts(const btPersistentManifold& manifold) {
   constexpr float Touching = 0.02f;
-  Touch* touch = nullptr;
+  Added* touch = nullptr;
   for (int i = 0; i < manifold.getNumContacts(); ++i) {
     const btManifoldPoint& point = manifold.getContactPoint(i);
     if (point.getDistance() > Touching) continue;

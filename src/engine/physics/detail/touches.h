@@ -22,12 +22,19 @@ class Touches {
     Handle<Collider> collider;
     Handle<Object> bodyObject;
   };
-  /// A pair may be added more than once in a step; the last one counts.
+  /// A pair as it is found in a step. A pair may be added more than once in a step; the last one counts.
+  struct Added {
+    Key key;
+    std::uint32_t order;
+    const ColliderState *a, *b;
+    /// The objects of their bodies, or their own where they have none.
+    Object *aObject, *bObject;
+    /// Where its points lie in `_points`.
+    std::uint32_t firstPoint = 0, pointCount = 0;
+  };
   struct Touch {
     Key key;
-    std::uint32_t added;
     Side a, b;
-    /// Where its points lie in `_points`.
     std::uint32_t firstPoint = 0, pointCount = 0;
     /// Found in the other step once settled: a touch of this step was there the step before, and one of the
     /// step before lasts into this one.
@@ -40,16 +47,18 @@ class Touches {
   };
   /// The lists keep their room from step to step, so that a step allocates nothing once they have grown.
   struct Pairs {
-    /// Both in the order of their keys once settled.
+    std::vector<Added> added;
+    /// Both in the order of their keys.
     std::vector<Touch> now, before;
 
-    /// Sorts this step's pairs by key, keeping only the last of each, and finds which were there before.
+    /// Makes the touches of this step from the pairs added, keeping only the last of each, and finds which
+    /// were there before.
     void Settle();
-    /// Makes this step's pairs those of the step before.
+    /// Makes this step's touches those of the step before.
     void Begin();
   };
 
-  Touch& Add(Pairs& pairs, const ColliderState& a, const ColliderState& b);
+  Added& Add(Pairs& pairs, const ColliderState& a, const ColliderState& b);
   /// Calls `call(listener, other side)` for the listeners of both sides that may hear any of `calls`, and
   /// returns all the calls that those on both sides may hear (every call, if it did not see them all).
   template <class Call>
