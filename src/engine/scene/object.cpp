@@ -34,14 +34,14 @@ Object& Object::Wake() {
 
 Object::Object(const Object& source)
     : Trackable(source),
-      _name(source._name),
-      _tag(source._tag),
-      _layer(source._layer),
-      _activeSelf(source._activeSelf),
-      _dormant(source._dormant),
       _localPosition(source._localPosition),
       _localRotation(source._localRotation),
-      _localScale(source._localScale) {}
+      _activeSelf(source._activeSelf),
+      _dormant(source._dormant),
+      _layer(source._layer),
+      _localScale(source._localScale),
+      _name(source._name),
+      _tag(source._tag) {}
 
 Object& Object::CopyDormant(const Handle<Object>& parent) const {
   Object* copy = nullptr;

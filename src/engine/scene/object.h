@@ -225,7 +225,12 @@ class Object final : public Trackable {
   /// Enters it among the children of `parent`, or else the roots of `scene`.
   void Link(Object* parent, Scene* scene);
   void Unlink();
-  void MarkMoved();
+  /// Tells what depends on its world place. Everything below a moved object is marked already, and passes
+  /// place the same objects several times between two reads of it, so that test is inline.
+  void MarkMoved() {
+    if (!_moved) SpreadMoved();
+  }
+  void SpreadMoved();
   void NotifyRegrouped();
   const WorldPlace& World() const {
     if (_moved) UpdateWorld();
@@ -241,22 +246,25 @@ class Object final : public Trackable {
     }
   }
 
-  std::string _name;
-  std::string _tag = "Untagged";
-  int _layer = 0;
+  // What the physics passes read and write of a body's object every step, and the flags read alongside, kept
+  // together so that they share one or two cache lines rather than two or three. Aligning objects to a line
+  // to make it one in every case was no quicker.
+  Object* _parent = nullptr;
+  std::uint64_t _placeChanges = 0;
+  Vec3 _localPosition{0};
+  Quat _localRotation{1, 0, 0, 0};
+  mutable bool _moved = true;
   bool _activeSelf = true;
   bool _active = false;
   bool _dormant = false;
+
   bool _doomed = false;
-  mutable bool _moved = true;
-
-  Vec3 _localPosition{0};
-  Quat _localRotation{1, 0, 0, 0};
+  int _layer = 0;
   Vec3 _localScale{1};
-  std::uint64_t _placeChanges = 0;
   mutable WorldPlace _world;
+  std::string _name;
+  std::string _tag = "Untagged";
 
-  Object* _parent = nullptr;
   std::vector<Object*> _children;
   std::vector<std::unique_ptr<Component>> _components;
   static inline std::uint64_t _componentChanges = 0;

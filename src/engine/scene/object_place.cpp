@@ -40,9 +40,8 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
   return point;
 }
 
-void Object::MarkMoved() {
-  // Everything below a moved object is marked already.
-  if (std::exchange(_moved, true)) return;
+void Object::SpreadMoved() {
+  _moved = true;
   for (const auto& component : _components) {
     if (!(component->_ignoredHooks & Component::MovedHook)) component->OnMoved();
   }
