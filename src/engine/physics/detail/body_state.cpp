@@ -54,10 +54,15 @@ void BodyState::MeasureColliders() {
 
 bool BodyState::PullColliderShapes(bool root) {
   // Whatever else a collider's shape on the body depends on comes and goes with it.
-  const Vec3 scale = root ? object.LocalScale() : WorldScale(object);
   bool solidChanged = false, changed = std::exchange(collidersChanged, false);
-  if (!changed && _allOnBodyObject && scale == _scaleSeen) return false;
-  _scaleSeen = scale;
+  const std::uint64_t scaleChanges = object.ScaleChanges();
+  if (!changed && _allOnBodyObject && root && scaleChanges == _scaleSeenAt) return false;
+  const Vec3 scale = root ? object.LocalScale() : WorldScale(object);
+  const bool same = !changed && _allOnBodyObject && scale == _scaleSeen;
+  if (!same) _scaleSeen = scale;
+  // A NaN equals nothing, and a parent's scale has no count here.
+  _scaleSeenAt = scale == _scaleSeen && (root || !object.Parent()) ? scaleChanges : Unseen;
+  if (same) return false;
   _allOnBodyObject = std::ranges::all_of(
       colliders, [&](const ColliderState* collider) { return &collider->collider->Owner() == &object; });
   for (ColliderState* collider : colliders) {

@@ -98,6 +98,10 @@ struct BodyState {
   /// When every collider is on the body's own object, their shapes change only with its scale.
   bool _allOnBodyObject = false;
   Vec3 _scaleSeen{0};
+  /// The object's count of scale changes when its scale was last read, if it then had no parent and its
+  /// scale compared equal to `_scaleSeen`: while the count stays and it is a root, that still holds.
+  static constexpr std::uint64_t Unseen = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t _scaleSeenAt = Unseen;
   Settings _settings;
   /// As `mover` was last given it; a new one is free along and about every axis.
   Freedom _freedomGiven;
