@@ -80,6 +80,11 @@ struct BodyState {
     float mass = 0, inertiaScale = 0;
     bool operator==(const Settings&) const = default;
   };
+  /// Nothing that the colliders' shapes on the body depend on has changed since they were last worked out:
+  /// they are all on its object, a root whose scale has stayed. Inline, as it most often holds.
+  bool ShapesHold(bool root) const {
+    return !collidersChanged && _allOnBodyObject && root && object.ScaleChanges() == _scaleSeenAt;
+  }
   /// A root's world scale is its own, which spares a look at its parent.
   bool PullColliderShapes(bool root);
   /// Works out `reach` and the layers.
