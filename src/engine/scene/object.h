@@ -184,6 +184,9 @@ class Object final : public Trackable {
   /// zero, and at times when it is not. A pass that places many objects notes it after placing one, and
   /// so knows later, from one number, that nobody else has placed it since.
   std::uint64_t PlaceChanges() const { return _placeChanges; }
+  /// Goes up each time its local scale is given another value (a zero of either sign being the same), and at
+  /// times when it is not. It lies beside the other, so that a pass that reads one has the other at hand.
+  std::uint64_t ScaleChanges() const { return _scaleChanges; }
   /// About its own axes.
   Object& Rotate(Vec3 degrees) { return SetLocalRotation(glm::normalize(_localRotation * Euler(degrees))); }
 
@@ -249,8 +252,7 @@ class Object final : public Trackable {
   // What the physics passes read and write of a body's object every step, and the flags read alongside, kept
   // together so that they share one or two cache lines rather than two or three. Aligning objects to a line
   // to make it one in every case was no quicker.
-  Object* _parent = nullptr;
-  std::uint64_t _placeChanges = 0;
+  std::uint64_t _placeChanges = 0, _scaleChanges = 0;
   Vec3 _localPosition{0};
   Quat _localRotation{1, 0, 0, 0};
   mutable bool _moved = true;
@@ -258,6 +260,8 @@ class Object final : public Trackable {
   bool _active = false;
   bool _dormant = false;
 
+  /// A body's object is most often a root, whose passes need not know its parent.
+  Object* _parent = nullptr;
   bool _doomed = false;
   int _layer = 0;
   Vec3 _localScale{1};

@@ -20,7 +20,10 @@ Object& Object::SetLocalRotation(Quat rotation) {
 }
 
 Object& Object::SetLocalScale(Vec3 scale) {
-  if (std::exchange(_localScale, scale) != scale) MarkMoved();
+  if (std::exchange(_localScale, scale) != scale) {
+    ++_scaleChanges;
+    MarkMoved();
+  }
   return *this;
 }
 

@@ -49,6 +49,7 @@ Object& Object::SetParent(const Handle<Object>& parent, Keep keep) {
   MarkMoved();
   if (keep == Keep::WorldPlace) {
     const Vec3 above = next ? next->WorldScale() : Vec3{1};
+    ++_scaleChanges;
     for (int i = 0; i < 3; ++i) {
       if (above[i] != 0) _localScale[i] = place.scale[i] / above[i];
     }

@@ -295,6 +295,29 @@ TEST_F(PhysicsTest, AFreedomSetInFlightHoldsThroughTheLanding) {
   EXPECT_NEAR(turn.y, 0, 1e-4f);
 }
 
+TEST_F(PhysicsTest, ABodyRestingOnTheGroundTakesTheSizeItIsGivenAtTheNextStep) {
+  Ground();
+  Object& holder = Object::Spawn("holder").SetLocalScale(3);
+  const std::vector<std::pair<std::string, std::function<void(Object&)>>> resizings = {
+      {"grown", [](Object& box) { box.SetLocalScale(3); }},
+      {"shrunk and grown again", [](Object& box) { box.SetLocalScale(0.5f).SetLocalScale(2); }},
+      {"grown by a parent that it then leaves",
+       [&](Object& box) { box.SetParent(holder, Keep::LocalPlace).SetParent({}); }},
+  };
+  for (const auto& [what, resize] : resizings) {
+    SCOPED_TRACE(what);
+    Object& box = Box("box", {0, 0.5f, 0}, Vec3{1});
+    box.Add<Body>();
+    RunSeconds(0.5f);
+    ASSERT_NEAR(box.Position().y, 0.5f, 0.05f);
+    resize(box);
+    RunSeconds(1);
+    EXPECT_NEAR(box.Position().y, box.LocalScale().y / 2, 0.05f);
+    box.Destroy();
+    RunFrames(1);
+  }
+}
+
 TEST_F(PhysicsTest, FramesShowEvenMotionAndAPlacedBodyStaysPlaced) {
   Body& body = Box("box", Vec3{0}, Vec3{1}).Add<Body>();
   body.useGravity = false;

@@ -54,10 +54,13 @@ void BodyState::MeasureColliders() {
 
 bool BodyState::PullColliderShapes(bool root) {
   // Whatever else a collider's shape on the body depends on comes and goes with it.
-  const Vec3 scale = root ? object.LocalScale() : WorldScale(object);
   bool solidChanged = false, changed = std::exchange(collidersChanged, false);
-  if (!changed && _allOnBodyObject && scale == _scaleSeen) return false;
-  _scaleSeen = scale;
+  const Vec3 scale = root ? object.LocalScale() : WorldScale(object);
+  const bool same = !changed && _allOnBodyObject && scale == _scaleSeen;
+  if (!same) _scaleSeen = scale;
+  // A NaN equals nothing, and a parent's scale has no count here.
+  _scaleSeenAt = scale == _scaleSeen && (root || !object.Parent()) ? object.ScaleChanges() : Unseen;
+  if (same) return false;
   _allOnBodyObject = std::ranges::all_of(
       colliders, [&](const ColliderState* collider) { return &collider->collider->Owner() == &object; });
   for (ColliderState* collider : colliders) {
@@ -84,7 +87,7 @@ void BodyState::Pull() {
     shownPlace.atPose = !object.Parent();
   }
   const Settings settings{body._kinematic, body.mass, body.inertiaScale};
-  if (PullColliderShapes(atPose) || settings != _settings || !_assembled) {
+  if ((!ShapesHold(atPose) && PullColliderShapes(atPose)) || settings != _settings || !_assembled) {
     _settings = settings;
     Assemble();
   } else if (moved) {

@@ -52,12 +52,45 @@ struct BodyState {
   /// The body's own, kept with what the show passes read so that neither they nor the step need reach
   /// through the component for it.
   bool& kinematic;
-  Simulation& simulation;
-  std::list<BodyState>::iterator entry;
+
+  // From here to the next public part, what a step reads of every body in flight, kept in the first lines of
+  // the record: two or three rather than five or six.
+
+  /// What moves by its own weight; in the world unless the body is precise.
+  std::unique_ptr<btRigidBody> mover;
   bool idle = true;
-  std::vector<ColliderState*> colliders;
   /// Set when one comes or goes.
   bool collidersChanged = true;
+
+ private:
+  struct Settings {
+    bool kinematic = true;
+    float mass = 0, inertiaScale = 0;
+    bool operator==(const Settings&) const = default;
+  };
+  bool _assembled = false;
+  /// `mover` is in the world and stepped with the rest, which Bullet would tell from a part of it that a
+  /// step need not reach.
+  bool _moverInWorld = false;
+  /// When every collider is on the body's own object, their shapes change only with its scale.
+  bool _allOnBodyObject = false;
+  Vec3 _scaleSeen{0};
+  /// The object's count of scale changes when its scale was last read, if it then had no parent and its
+  /// scale compared equal to `_scaleSeen`: while the count stays and it is a root, that still holds.
+  static constexpr std::uint64_t Unseen = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t _scaleSeenAt = Unseen;
+  Settings _settings;
+  /// As `mover` was last given it; a new one is free along and about every axis.
+  Freedom _freedomGiven;
+  /// The cap on spin as last seen, and the largest square of a spin within it.
+  float _capSeen = std::numeric_limits<float>::quiet_NaN(), _capOnSquare = _capSeen;
+  /// The speeds are in `mover` rather than in the component.
+  bool _speedsOnMover = false;
+
+ public:
+  Simulation& simulation;
+  std::list<BodyState>::iterator entry;
+  std::vector<ColliderState*> colliders;
   /// From the object's origin to the farthest point of any collider, as last pulled.
   float reach = 0;
   /// The layers of its colliders, and of those that are triggers, as last pulled: one bit each.
@@ -67,19 +100,17 @@ struct BodyState {
   Pose pose, sweptFrom;
   /// The centre of mass and the axes of inertia, relative to the object.
   Pose centre;
-  /// What moves by its own weight; in the world unless the body is precise.
-  std::unique_ptr<btRigidBody> mover;
   /// What stands in the world for a kinematic or precise body, and is never pushed.
   std::unique_ptr<btRigidBody> pusher;
   /// The joints that hold `mover`. They go with it.
   std::vector<std::shared_ptr<btTypedConstraint>> constraints;
 
  private:
-  struct Settings {
-    bool kinematic = true;
-    float mass = 0, inertiaScale = 0;
-    bool operator==(const Settings&) const = default;
-  };
+  /// Nothing that the colliders' shapes on the body depend on has changed since they were last worked out:
+  /// they are all on its object, a root whose scale has stayed. Inline, as it most often holds.
+  bool ShapesHold(bool root) const {
+    return !collidersChanged && _allOnBodyObject && root && object.ScaleChanges() == _scaleSeenAt;
+  }
   /// A root's world scale is its own, which spares a look at its parent.
   bool PullColliderShapes(bool root);
   /// Works out `reach` and the layers.
@@ -91,25 +122,11 @@ struct BodyState {
   /// The object's pose, from that of the centre of mass.
   Pose FromCentre(const Pose& atCentre) const;
 
-  bool _assembled = false;
-  /// `mover` is in the world and stepped with the rest, which Bullet would tell from a part of it that a
-  /// step need not reach.
-  bool _moverInWorld = false;
-  /// When every collider is on the body's own object, their shapes change only with its scale.
-  bool _allOnBodyObject = false;
-  Vec3 _scaleSeen{0};
-  Settings _settings;
-  /// As `mover` was last given it; a new one is free along and about every axis.
-  Freedom _freedomGiven;
-  /// The cap on spin as last seen, and the largest square of a spin within it.
-  float _capSeen = std::numeric_limits<float>::quiet_NaN(), _capOnSquare = _capSeen;
   std::unique_ptr<btCollisionShape> _ownShape;
   /// The inverse of `centre`, which takes the centre of mass to the object's origin.
   Pose _fromCentre;
   /// The centre of mass is the object's origin, unturned: `_fromCentre` changes nothing but signs of zeros.
   bool _centred = false;
-  /// The speeds are in `mover` rather than in the component.
-  bool _speedsOnMover = false;
 };
 
 }  // namespace engine
