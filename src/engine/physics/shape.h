@@ -38,6 +38,8 @@ struct Shape {
   /// From its centre to its farthest point.
   float Reach() const { return glm::length(halfSize) + rounding; }
   Extent Bounds() const;
+  /// Whether the extent lies wholly within it. Only a box tells: a rounded shape holds nothing here.
+  bool Holds(const Extent& extent) const;
   /// 0 or less for a point inside.
   float DistanceTo(Vec3 point) const;
   bool Overlaps(const Shape& other) const;
