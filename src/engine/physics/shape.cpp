@@ -45,14 +45,6 @@ Extent Shape::Bounds() const {
   return {pose.position - half, pose.position + half};
 }
 
-bool Shape::Holds(const Extent& extent) const {
-  if (rounding > 0) return false;
-  const Quat toBox = glm::conjugate(pose.rotation);
-  const Vec3 centre = toBox * ((extent.low + extent.high) * 0.5f - pose.position);
-  const Vec3 half = Abs(glm::mat3_cast(toBox)) * ((extent.high - extent.low) * 0.5f);
-  return glm::all(glm::lessThanEqual(glm::abs(centre) + half, halfSize));
-}
-
 float Shape::DistanceTo(Vec3 point) const {
   const Vec3 local = glm::conjugate(pose.rotation) * (point - pose.position);
   return glm::length(glm::max(glm::abs(local) - halfSize, Vec3{0})) - rounding;
