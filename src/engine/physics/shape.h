@@ -38,6 +38,16 @@ struct Shape {
   /// From its centre to its farthest point.
   float Reach() const { return glm::length(halfSize) + rounding; }
   Extent Bounds() const;
+  /// Whether the extent lies wholly within it. Only a box tells: a rounded shape holds nothing here.
+  bool Holds(const Extent& extent) const {
+    if (rounding > 0) return false;
+    const Quat toBox = glm::conjugate(pose.rotation);
+    const Vec3 centre = toBox * ((extent.low + extent.high) * 0.5f - pose.position);
+    const glm::mat3 axes = glm::mat3_cast(toBox);
+    const glm::mat3 spread{glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])};
+    const Vec3 half = spread * ((extent.high - extent.low) * 0.5f);
+    return glm::all(glm::lessThanEqual(glm::abs(centre) + half, halfSize));
+  }
   /// 0 or less for a point inside.
   float DistanceTo(Vec3 point) const;
   bool Overlaps(const Shape& other) const;

@@ -132,12 +132,15 @@ TEST_F(PhysicsTest, ABodyFallingThroughADeepTiltedTriggerIsHeardToLeaveItOnceItI
 /// Hears a cube come and go, and keeps where it was then.
 class Gate : public Component, public CollisionListener {
  public:
-  void OnTriggerEnter(Collider& other) override { heard.emplace_back("enter", other.WorldShape()); }
+  void OnTriggerEnter(Collider& other) override {
+    heard.emplace_back("enter", other.WorldShape());
+    stepsBeforeEnter = steps - 1;
+  }
   void OnTriggerStay(Collider& /*other*/) override { ++stays; }
   void OnTriggerExit(Collider& other) override { heard.emplace_back("exit", other.WorldShape()); }
   void OnPhysicsStep() override { ++steps; }
   std::vector<std::pair<std::string, Shape>> heard;
-  int stays = 0, steps = 0;
+  int stays = 0, steps = 0, stepsBeforeEnter = 0;
 };
 
 TEST_F(PhysicsTest, AFlyingCubeIsHeardToEnterStayInAndLeaveAZoneAtTheStepsItDoes) {
@@ -149,6 +152,8 @@ TEST_F(PhysicsTest, AFlyingCubeIsHeardToEnterStayInAndLeaveAZoneAtTheStepsItDoes
     bool leaves;
     /// Whether it was still in the zone a step before its exit was heard.
     bool inAStepBeforeExit;
+    /// Where the cube lies on its body.
+    Vec3 onBody{0};
   };
   // Turned so that a corner of the zone points along x, where its bounds reach far beyond it.
   const Vec3 corner = glm::normalize(Vec3{1});
@@ -158,6 +163,16 @@ TEST_F(PhysicsTest, AFlyingCubeIsHeardToEnterStayInAndLeaveAZoneAtTheStepsItDoes
       {"out through a corner of a turned zone", Vec3{6}, cornerAlongX, {0, 0, 0}, {15, 0, 0}, true, true},
       {"through a thin zone within one step", {0.2f, 4, 4}, {}, {-10, 0, 0}, {200, 0, 0}, true, false},
       {"in the zone throughout", Vec3{20}, {}, {0, 0, 0}, {1, 0, 0}, false, false},
+      {"sinking into a deep zone through its face", Vec3{6}, {}, {0, 5, 0}, {0, -6, 0}, false, false},
+      {"grazing the zone's face from within", {6, 6, 2}, {}, {0, 0, -0.5f}, {2, 0, 0}, false, false},
+      {"out of the zone while its body's origin is still in",
+       Vec3{6},
+       {},
+       {-2.5f, 0, 0},
+       {3, 0, 0},
+       true,
+       true,
+       {4, 0, 0}},
   };
   physics.gravity = {0, 0, 0};
   std::vector<std::pair<Shape, Gate*>> zones;
@@ -167,7 +182,9 @@ TEST_F(PhysicsTest, AFlyingCubeIsHeardToEnterStayInAndLeaveAZoneAtTheStepsItDoes
     Object& zone = Box("zone", offset, c.zoneSize, true);
     zone.SetRotation(c.zoneTurn);
     zones.emplace_back(Shape{{offset, c.zoneTurn}, c.zoneSize / 2.0f, 0}, &zone.Add<Gate>());
-    Box("cube", offset + c.start, Vec3{1}).Add<Body>(1).SetVelocity(c.velocity);
+    Object& body = Object::Spawn("body").SetPosition(offset + c.start);
+    body.AddChild("cube", c.onBody).Add<BoxCollider>();
+    body.Add<Body>(1).SetVelocity(c.velocity);
   }
   RunSeconds(1);
 
@@ -186,7 +203,7 @@ TEST_F(PhysicsTest, AFlyingCubeIsHeardToEnterStayInAndLeaveAZoneAtTheStepsItDoes
       EXPECT_EQ(stepBefore.Overlaps(zoneShape), c.inAStepBeforeExit);
     } else {
       EXPECT_THAT(calls, ElementsAre("enter"));
-      EXPECT_EQ(gate->stays, gate->steps);
+      EXPECT_EQ(gate->stays, gate->steps - gate->stepsBeforeEnter);
     }
   }
 }

@@ -12,22 +12,12 @@ constexpr float LongestCarry = 15;
 /// Room for the bodies and colliders of a busy level, so that it is not found in the middle of play.
 constexpr std::size_t ManyWays = 1024, ManySweeps = 1024;
 
-/// Whether the extent lies wholly within the trigger's box. Rounded shapes are left to the samples.
+/// Whether the extent lies wholly within the trigger's box.
 bool Encloses(const ColliderState& trigger, const Extent& extent) {
   // Most are far too small to hold it, as their bounds show at once.
   const btDbvtVolume& bounds = trigger.leaf->volume;
-  if (!glm::all(glm::greaterThanEqual(extent.low, FromBullet(bounds.Mins()))) ||
-      !glm::all(glm::lessThanEqual(extent.high, FromBullet(bounds.Maxs())))) {
-    return false;
-  }
-  const Shape& box = trigger.shape;
-  if (box.rounding > 0) return false;
-  const Quat toBox = glm::conjugate(box.pose.rotation);
-  const Vec3 centre = toBox * ((extent.low + extent.high) * 0.5f - box.pose.position);
-  const glm::mat3 axes = glm::mat3_cast(toBox);
-  const glm::mat3 spread{glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])};
-  const Vec3 half = spread * ((extent.high - extent.low) * 0.5f);
-  return glm::all(glm::lessThanEqual(glm::abs(centre) + half, box.halfSize));
+  return glm::all(glm::greaterThanEqual(extent.low, FromBullet(bounds.Mins()))) &&
+         glm::all(glm::lessThanEqual(extent.high, FromBullet(bounds.Maxs()))) && trigger.shape.Holds(extent);
 }
 
 }  // namespace
@@ -39,15 +29,18 @@ namespace detail {
 struct Way {
   /// Made where it is kept, field by field: a whole way made first and then copied in is read back in other
   /// pieces than it was written in, and waits for each. Nor is it cleared first, which costs as much again.
-  Way(BodyState& moved, float slack)
+  Way(BodyState& moved)
       : body(&moved),
         from(moved.sweptFrom),
         outline(
             Extent{glm::min(from.position, moved.pose.position), glm::max(from.position, moved.pose.position)}
-                .Grown(moved.reach + slack)),
+                .Grown(moved.reach + Slack)),
         layers(moved.layers),
         triggerLayers(moved.triggerLayers),
         colliders(static_cast<std::uint32_t>(moved.colliders.size())) {}
+
+  /// Beyond the body's reach, for what its poses are rounded by.
+  static constexpr float Slack = 0.01f;
 
   BodyState* body;
   /// Where the body was when triggers were last tested.
@@ -59,6 +52,12 @@ struct Way {
   /// Where the sweeps of its colliders are, once made.
   std::optional<std::size_t> firstSweep;
 };
+
+/// Holds the body's colliders where the way ends, with the same room to spare as the outline.
+Extent EndOf(const Way& way) {
+  const BodyState& body = *way.body;
+  return Extent{body.pose.position, body.pose.position}.Grown(body.reach + Way::Slack);
+}
 
 /// The way that one collider came in this step. Most meet nothing, so at first only the outline of its
 /// body's way is worked out; the poses between are sampled when something comes within it.
@@ -82,7 +81,8 @@ class Sweep {
   bool Meets(const ColliderState& fixed) {
     if (!_placed) PlaceEnd();
     const bool nearEnd = Scenery::IsNear(fixed, _endBounds);
-    if (nearEnd && _end.Overlaps(fixed.shape)) return true;
+    // A trigger that holds its bounds is met without testing the shapes' faces and edges.
+    if (nearEnd && (Encloses(fixed, _endBounds) || _end.Overlaps(fixed.shape))) return true;
     if (!Scenery::IsNear(fixed, Bounds())) return false;
     for (int i = nearEnd ? _samples - 1 : _samples; i > 0; --i) {
       if (At(i).Overlaps(fixed.shape)) return true;
@@ -160,12 +160,11 @@ void TriggerSweep::Begin() {
 }
 
 void TriggerSweep::Add(BodyState& body) {
-  constexpr float Slack = 0.01f;
   if (body.colliders.empty()) {
     body.sweptFrom = body.pose;
     return;
   }
-  const Way& way = _ways.emplace_back(body, Slack);
+  const Way& way = _ways.emplace_back(body);
   // The next way begins where this one ends.
   body.sweptFrom = body.pose;
   _reach = _ways.size() == 1 ? way.outline : _reach.Joined(way.outline);
@@ -206,17 +205,20 @@ void TriggerSweep::Run(const Scenery& scenery, const Physics& physics, Touches& 
   const bool fewInReach = inReach <= FewTriggers;
 
   for (Way& way : _ways) {
-    // Every pose of the way lies within its outline. A trigger box that holds the outline is met all along
-    // the way, which can neither enter nor leave it, so its colliders touch it without being sampled.
-    // What is left are the layers of the way that some other trigger of the scenery within the outline
-    // waits for, and of the few triggers within reach, those that are such.
+    // Every pose of the way lies within its outline, and its colliders where it ends lie within the body's
+    // reach of its end. A trigger box that holds either is met on the way, so its colliders touch it
+    // without being sampled. What is left are the layers of the way that some other trigger of the scenery
+    // within the outline waits for, and of the few triggers within reach, those that are such.
     LayerMask nearLayers = 0;
     std::uint32_t nearFew = 0;
     bool enclosed = false;
+    const auto holds = [&](const ColliderState& fixed) {
+      return Encloses(fixed, way.outline) || Encloses(fixed, EndOf(way));
+    };
     const auto meetFixed = [&](const ColliderState& fixed) {
       const LayerMask meeting = physics.LayersMeeting(fixed.layer);
       if (!(way.layers & meeting)) return false;
-      if (!Encloses(fixed, way.outline)) {
+      if (!holds(fixed)) {
         nearLayers |= meeting;
         return true;
       }
@@ -251,7 +253,7 @@ void TriggerSweep::Run(const Scenery& scenery, const Physics& physics, Touches& 
         }
       } else if (own.trigger || (nearLayers >> own.layer & 1)) {
         scenery.ForEachNear(sweep.Bounds(), true, [&](const ColliderState& fixed) {
-          if (physics.LayersMeet(own.layer, fixed.layer) && !(enclosed && Encloses(fixed, way.outline)) &&
+          if (physics.LayersMeet(own.layer, fixed.layer) && !(enclosed && holds(fixed)) &&
               sweep.Meets(fixed.shape)) {
             touches.AddOverlap(own, fixed);
           }
