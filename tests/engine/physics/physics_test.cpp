@@ -492,6 +492,22 @@ TEST_F(PhysicsTest, RaysHitTriggersButSkipLayerTwoAndWhatTheyStartIn) {
   EXPECT_FALSE(physics.Raycast({{0, 20, 0}, axis::Up}));
 }
 
+// A body places its colliders, which hear nothing of their object's moves while it does; once the body is
+// gone, its collider is scenery that follows the object again.
+TEST_F(PhysicsTest, AColliderThatOutlivesItsBodyFollowsItsObjectAgain) {
+  Object& crate = Box("crate", {0, 5, 0}, Vec3{2});
+  Body& body = crate.Add<Body>();
+  body.SetKinematic(true);
+  RunFrames(2);
+  body.Destroy();
+  RunFrames(1);
+  const Ray down{{0, 20, 0}, axis::Down};
+  ASSERT_TRUE(physics.Raycast(down));
+  crate.SetPosition({30, 5, 0});
+  EXPECT_FALSE(physics.Raycast(down));
+  EXPECT_TRUE(physics.Raycast({{30, 20, 0}, axis::Down}));
+}
+
 TEST_F(PhysicsTest, RaysFindABodyOnlyOnTheLayersThatTheyAskFor) {
   Object& crate = Box("crate", {0, 5, 0}, Vec3{2});
   crate.AddChild("lid", {0, 1, 0}).SetLayer(6).Add<BoxCollider>();
