@@ -55,7 +55,7 @@ void Collider::OnEnable() { Use<PhysicsWorld>().Add(*this); }
 void Collider::OnDisable() { Use<PhysicsWorld>().Remove(*this); }
 
 void Collider::OnMoved() {
-  // Bodies look after their own colliders at every step.
+  // Bodies look after their own colliders at every step, which hear nothing while they are on one.
   if (_state && !_state->body) Use<PhysicsWorld>().NoteMoved(*_state);
 }
 

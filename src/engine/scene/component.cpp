@@ -10,6 +10,12 @@ void Component::SetEnabled(bool enabled) {
   if (_owner) Use<LifeCycle>().Settle(*this);
 }
 
+void Component::HearMoves(bool hear) {
+  if (HearsMoves() == hear) return;
+  _ignoredHooks ^= MovedHook;
+  if (_owner) hear ? ++_owner->_movesHeard : --_owner->_movesHeard;
+}
+
 void Component::Destroy() { Use<LifeCycle>().Doom(*this); }
 
 bool Component::CanRunRoutines() const { return _owner && _owner->IsActive(); }

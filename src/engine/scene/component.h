@@ -51,6 +51,9 @@ class Component : public RoutineOwner {
   virtual void OnMoved() { Ignore(MovedHook); }
   /// Its object's layer was set, or that object or an ancestor was given a new parent.
   virtual void OnRegrouped() {}
+  /// For a component whose OnMoved has nothing to note for a while: until it hears again, a move of its
+  /// object need not reach it, and one of an object with none that hear costs no look at its components.
+  void HearMoves(bool hear);
 
  private:
   friend class Object;
@@ -58,7 +61,11 @@ class Component : public RoutineOwner {
   friend class ObjectIndex;
   enum Hook : std::uint8_t { StepHook = 1, FrameHook = 2, LateFrameHook = 4, MovedHook = 8 };
 
-  void Ignore(Hook hook) { _ignoredHooks |= hook; }
+  void Ignore(Hook hook) {
+    if (hook == MovedHook) return HearMoves(false);
+    _ignoredHooks |= hook;
+  }
+  bool HearsMoves() const { return !(_ignoredHooks & MovedHook); }
   bool CanRunRoutines() const override;
 
   Object* _owner = nullptr;

@@ -122,6 +122,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
   Component& added = *_components.emplace_back(std::move(component));
   ++_componentChanges;
   added._owner = this;
+  if (added.HearsMoves()) ++_movesHeard;
   if (_active) Use<LifeCycle>().Adopt(added);
 }
 

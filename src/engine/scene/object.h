@@ -207,6 +207,7 @@ class Object final : public Trackable {
   Vec3 ToLocal(Vec3 worldPoint) const;
 
  private:
+  friend class Component;
   friend class LifeCycle;
   friend class ObjectIndex;
   friend class Scene;
@@ -271,6 +272,8 @@ class Object final : public Trackable {
 
   std::vector<Object*> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  /// How many of the components hear moves.
+  std::uint32_t _movesHeard = 0;
   static inline std::uint64_t _componentChanges = 0;
 
   /// A class that none can derive from is known by its type alone, which is much quicker to compare.

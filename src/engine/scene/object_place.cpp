@@ -45,8 +45,10 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 
 void Object::SpreadMoved() {
   _moved = true;
-  for (const auto& component : _components) {
-    if (!(component->_ignoredHooks & Component::MovedHook)) component->OnMoved();
+  if (_movesHeard) {
+    for (const auto& component : _components) {
+      if (component->HearsMoves()) component->OnMoved();
+    }
   }
   for (Object* child : _children) child->MarkMoved();
 }

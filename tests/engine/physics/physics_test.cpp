@@ -353,6 +353,34 @@ TEST_F(PhysicsTest, FramesShowEvenMotionAndAPlacedBodyStaysPlaced) {
   EXPECT_THAT(between.heard, testing::IsEmpty());
 }
 
+// Bodies are shown several at a time: whatever becomes of some, each of the others keeps its own even motion.
+TEST_F(PhysicsTest, EachBodyShownBesideOthersKeepsItsOwnMotionWhateverBecomesOfThem) {
+  std::vector<Body*> bodies;
+  for (int i = 0; i < 7; ++i) {
+    Body& body = Box(fmt::format("box {}", i), {0, 0, 3.0f * i}, Vec3{1}).Add<Body>();
+    body.useGravity = false;
+    body.SetVelocity({60.0f * (i + 1), 0, 0});
+    bodies.push_back(&body);
+  }
+  RunFrames(3);
+  // One gone, one stopped, one placed by the game, and four left alone among them.
+  std::exchange(bodies[0], nullptr)->Owner().Destroy();
+  bodies[1]->SetKinematic(true);
+  bodies[2]->SetVelocity(Vec3{0});
+  bodies[2]->Owner().SetPosition({500, 0, 6});
+  const float stopped = bodies[1]->Owner().Position().x;
+  for (int frame = 0; frame < 12; ++frame) {
+    std::vector<float> before;
+    for (std::size_t i = 3; i < bodies.size(); ++i) before.push_back(bodies[i]->Owner().Position().x);
+    RunFrames(1);
+    EXPECT_EQ(bodies[1]->Owner().Position().x, stopped);
+    EXPECT_EQ(bodies[2]->Owner().Position().x, 500);
+    for (std::size_t i = 3; i < bodies.size(); ++i) {
+      EXPECT_NEAR(bodies[i]->Owner().Position().x - before[i - 3], i + 1.0f, 1e-3f) << "box " << i;
+    }
+  }
+}
+
 // Any write that leaves the object otherwise than the body left it counts as the game placing it, even one
 // that puts it back as it was shown or changes no more than the sign of a zero: the body goes on from the
 // shown pose, and so falls behind one that was left alone.
@@ -502,6 +530,22 @@ TEST_F(PhysicsTest, RaysHitTriggersButSkipLayerTwoAndWhatTheyStartIn) {
   zone.SetPosition({5, 10, 0});
   EXPECT_EQ(physics.Raycast(down)->collider->Owner().Name(), "ground");
   EXPECT_FALSE(physics.Raycast({{0, 20, 0}, axis::Up}));
+}
+
+// A body places its colliders, which hear nothing of their object's moves while it does; once the body is
+// gone, its collider is scenery that follows the object again.
+TEST_F(PhysicsTest, AColliderThatOutlivesItsBodyFollowsItsObjectAgain) {
+  Object& crate = Box("crate", {0, 5, 0}, Vec3{2});
+  Body& body = crate.Add<Body>();
+  body.SetKinematic(true);
+  RunFrames(2);
+  body.Destroy();
+  RunFrames(1);
+  const Ray down{{0, 20, 0}, axis::Down};
+  ASSERT_TRUE(physics.Raycast(down));
+  crate.SetPosition({30, 5, 0});
+  EXPECT_FALSE(physics.Raycast(down));
+  EXPECT_TRUE(physics.Raycast({{30, 20, 0}, axis::Down}));
 }
 
 TEST_F(PhysicsTest, RaysFindABodyOnlyOnTheLayersThatTheyAskFor) {

@@ -182,6 +182,49 @@ TEST_F(LifeCycleTest, ASingleLoadSparesOnlyKeptObjectsAndSilencesLateCallbacks) 
   EXPECT_EQ(Use<Scenes>().Active().Name(), "next");
 }
 
+/// Counts the moves that it hears, and can stop hearing them for a while.
+class MoveCounter : public Component {
+ public:
+  using Component::HearMoves;
+  int heard = 0;
+
+ private:
+  void OnMoved() override { ++heard; }
+};
+
+// An object keeps count of its components that hear moves, and one with none spares its components a look:
+// the count follows those that stop or start hearing, and those that come or go.
+TEST_F(LifeCycleTest, AMoveReachesEveryComponentBelowThatHearsAndNoneThatHasStopped) {
+  Object& parent = Object::Spawn("parent");
+  Object& child = parent.AddChild("child");
+  // Stops hearing at the first move, as it has no use for them.
+  Recorder& deaf = child.Add<Recorder>(journal);
+  MoveCounter& counter = child.Add<MoveCounter>();
+  const auto move = [&] {
+    // Read, so that the next move is told.
+    (void)child.Position();
+    parent.SetLocalPosition(parent.LocalPosition() + Vec3{1, 0, 0});
+  };
+  move();
+  EXPECT_EQ(counter.heard, 1);
+  deaf.Destroy();
+  RunFrames(1);
+  move();
+  EXPECT_EQ(counter.heard, 2);
+  counter.HearMoves(false);
+  move();
+  EXPECT_EQ(counter.heard, 2);
+  // A copy hears, as a new component does.
+  MoveCounter& copied = child.Copy().Require<MoveCounter>();
+  copied.heard = 0;
+  (void)copied.Owner().Position();
+  copied.Owner().SetLocalPosition({0, 3, 0});
+  EXPECT_EQ(copied.heard, 1);
+  counter.HearMoves(true);
+  move();
+  EXPECT_EQ(counter.heard, 3);
+}
+
 TEST_F(LifeCycleTest, ANewParentKeepsThePlaceInTheWorld) {
   Object& parent =
       Object::Spawn("parent").SetPosition({5, 0, 0}).SetRotation(Euler(0, 0, -90)).SetLocalScale(2);

@@ -48,6 +48,7 @@ void PhysicsWorld::NoteChanged(ColliderState& state) {
 void PhysicsWorld::Unfile(ColliderState& state) {
   _scenery.Remove(state);
   if (BodyState* body = std::exchange(state.body, nullptr)) {
+    state.collider->HearMoves(true);
     std::erase(body->colliders, &state);
     body->collidersChanged = true;
     --_onBodies[static_cast<std::size_t>(state.layer)];
@@ -67,6 +68,8 @@ void PhysicsWorld::Refile() {
       state.trigger = collider->IsTrigger();
       if (const Handle<Body> body = collider->AttachedBody()) {
         state.body = body->_link.state;
+        // The body looks after its colliders at every step.
+        collider->HearMoves(false);
         state.body->colliders.push_back(&state);
         state.body->collidersChanged = true;
         ++_onBodies[static_cast<std::size_t>(state.layer)];

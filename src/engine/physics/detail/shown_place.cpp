@@ -1,18 +1,12 @@
 #include "engine/physics/detail/shown_place.h"
 
+#include "engine/physics/detail/pose_blend.h"
+
 namespace engine {
 
 void ShownPlace::Put(Vec3 position, Quat rotation) {
   object->SetLocalPlace(position, rotation);
   placedAt = object->PlaceChanges();
-}
-
-void ShownPlace::ShowBetweenSteps(float fraction) {
-  // Once the game has placed or stopped it, it stays where it was put.
-  shown = shown && !kinematic && StaysAsPlaced();
-  if (!shown) return;
-  Put(Lerp(before.position, after.position, fraction), Lerp(before.rotation, after.rotation, fraction));
-  atPose = false;
 }
 
 void ShownPlace::ShowTruePose() {
@@ -25,11 +19,18 @@ void ShownPlace::ShowTruePose() {
 }
 
 void ShownPlaces::ShowBetweenSteps(float fraction) {
-  ForEach([fraction](ShownPlace& place) { place.ShowBetweenSteps(fraction); });
+  ForEach<4>([fraction](ShownPlace* four) {
+    if (!(four[0].shown || four[1].shown || four[2].shown || four[3].shown)) return;
+    // Blended whether shown or not, as four take no longer than one.
+    std::array<Pose, 4> blended;
+    BlendFour({&four[0].before, &four[1].before, &four[2].before, &four[3].before},
+              {&four[0].after, &four[1].after, &four[2].after, &four[3].after}, fraction, blended);
+    for (std::size_t i = 0; i < 4; ++i) four[i].ShowBetweenSteps(blended[i]);
+  });
 }
 
 void ShownPlaces::ShowTruePoses() {
-  ForEach([](ShownPlace& place) { place.ShowTruePose(); });
+  ForEach<1>([](ShownPlace* place) { place->ShowTruePose(); });
 }
 
 ShownPlace& ShownPlaces::Take(Object& object) {

@@ -13,8 +13,15 @@
 namespace engine {
 
 struct ShownPlace {
-  /// Puts the object between its last two poses for the frame, and back again for the next step.
-  void ShowBetweenSteps(float fraction);
+  /// Puts the object at `blended`, between its last two poses, for the frame, and back again for the next
+  /// step. Inline, as the pass that blends four at a time would spend on four calls what it saves.
+  void ShowBetweenSteps(const Pose& blended) {
+    // Once the game has placed or stopped it, it stays where it was put.
+    shown = shown && !kinematic && StaysAsPlaced();
+    if (!shown) return;
+    Put(blended.position, blended.rotation);
+    atPose = false;
+  }
   void ShowTruePose();
   /// Nobody has placed the object or given it another parent since the body last did.
   bool StaysAsPlaced() const { return object->PlaceChanges() == placedAt; }
@@ -49,12 +56,13 @@ class ShownPlaces {
   void ShowTruePoses();
 
  private:
-  /// Free places too, which show nothing.
-  template <class Visit>
+  /// Free places too, which show nothing, and in fours the places of a block that were never taken.
+  template <std::size_t Count, class Visit>
   void ForEach(const Visit& visit) {
+    static_assert(BlockSize % Count == 0);
     std::size_t left = _used;
     for (const auto& block : _blocks) {
-      for (std::size_t i = 0; i < std::min(left, BlockSize); ++i) visit((*block)[i]);
+      for (std::size_t i = 0; i < std::min(left, BlockSize); i += Count) visit(&(*block)[i]);
       if (left <= BlockSize) return;
       left -= BlockSize;
     }

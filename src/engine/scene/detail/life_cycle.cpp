@@ -136,6 +136,7 @@ void LifeCycle::DestroyNow(Component& component) {
   AnnounceEnd(component);
   Object& owner = *component._owner;
   if (owner._active) Use<ObjectIndex>().Remove(component);
+  if (component.HearsMoves()) --owner._movesHeard;
   std::erase_if(owner._components, [&](const auto& other) { return other.get() == &component; });
   ++Object::_componentChanges;
 }
