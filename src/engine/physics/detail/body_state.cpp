@@ -222,18 +222,20 @@ void BodyState::Push() {
   _speedsOnMover = true;
 
   const Pose moved = FromCentre(FromBullet(mover->getWorldTransform()));
-  shownPlace.before = {object.LocalPosition(), object.LocalRotation()};
+  Place(shownPlace.before, object.LocalPosition(), object.LocalRotation());
   // Pull left it knowing whether the object is a root, and nothing has placed it since.
   const bool root = shownPlace.atPose && StaysAsPlaced();
   if (root) {
-    // A root's place in the world is its local place.
+    // A root's place in the world is its local place. The pose at hand serves for both: read back from the
+    // object, it would wait for the writes to land.
     object.SetLocalPlace(moved.position, moved.rotation);
     Place(pose, moved.position, moved.rotation);
+    Place(shownPlace.after, moved.position, moved.rotation);
   } else {
     object.SetPosition(moved.position).SetRotation(moved.rotation);
     pose = WorldPose(object);
+    Place(shownPlace.after, object.LocalPosition(), object.LocalRotation());
   }
-  Place(shownPlace.after, object.LocalPosition(), object.LocalRotation());
   shownPlace.placedAt = object.PlaceChanges();
   shownPlace.shown = true;
   shownPlace.atPose = shownPlace.pushedAsRoot = root || !object.Parent();

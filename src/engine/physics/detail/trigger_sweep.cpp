@@ -29,18 +29,21 @@ namespace detail {
 struct Way {
   /// Made where it is kept, field by field: a whole way made first and then copied in is read back in other
   /// pieces than it was written in, and waits for each. Nor is it cleared first, which costs as much again.
-  Way(BodyState& moved)
+  Way(BodyState& moved, const Extent& bounds)
       : body(&moved),
         from(moved.sweptFrom),
-        outline(
-            Extent{glm::min(from.position, moved.pose.position), glm::max(from.position, moved.pose.position)}
-                .Grown(moved.reach + Slack)),
+        outline(bounds),
         layers(moved.layers),
         triggerLayers(moved.triggerLayers),
         colliders(static_cast<std::uint32_t>(moved.colliders.size())) {}
 
   /// Beyond the body's reach, for what its poses are rounded by.
   static constexpr float Slack = 0.01f;
+  /// The line from where the body was last swept to where it is, widened by its reach.
+  static Extent OutlineOf(const BodyState& moved) {
+    const Vec3 from = moved.sweptFrom.position, to = moved.pose.position;
+    return Extent{glm::min(from, to), glm::max(from, to)}.Grown(moved.reach + Slack);
+  }
 
   BodyState* body;
   /// Where the body was when triggers were last tested.
@@ -164,10 +167,12 @@ void TriggerSweep::Add(BodyState& body) {
     body.sweptFrom = body.pose;
     return;
   }
-  const Way& way = _ways.emplace_back(body);
+  // Joined from here: read back from the way, whose parts were just written in other pieces, it would wait.
+  const Extent outline = Way::OutlineOf(body);
+  const Way& way = _ways.emplace_back(body, outline);
   // The next way begins where this one ends.
   body.sweptFrom = body.pose;
-  _reach = _ways.size() == 1 ? way.outline : _reach.Joined(way.outline);
+  _reach = _ways.size() == 1 ? outline : _reach.Joined(outline);
   _layers |= way.layers;
   _colliders += way.colliders;
 }
