@@ -101,13 +101,9 @@ std::uint8_t Touches::Tell(const Touch& touch, std::uint8_t calls, Call call) {
   const auto tell = [&](Object& object, const Side& other) {
     std::size_t i = 0;
     for (; i < object.Components().size() && object.IsActive(); ++i) {
-      Component& component = *object.Components()[i];
-      const std::uint8_t heardHere = CallsHeardBy(component);
-      heard |= heardHere;
-      if (!(heardHere & calls)) continue;
-      if (auto* listener = dynamic_cast<CollisionListener*>(&component)) {
-        Guarded([&] { call(*listener, other); });
-      }
+      const Hearing hearing = HearingOf(*object.Components()[i]);
+      heard |= hearing.calls;
+      if (hearing.calls & calls && hearing.listener) Guarded([&] { call(*hearing.listener, other); });
     }
     if (i < object.Components().size()) heard = CollisionListener::EveryCall;
   };
