@@ -254,6 +254,68 @@ TEST_F(PhysicsTest, AColliderMovedToAnotherBodyWithinAZoneIsHeardToStayByThatBod
   EXPECT_THAT(second.heard, testing::IsEmpty()) << "the cube stayed in the zone all along";
 }
 
+TEST_F(PhysicsTest, AZoneHearsTheCollidersThatABodyWhollyWithinItHasAtEachStep) {
+  struct Case {
+    const char* name;
+    bool twoCubes;
+    std::function<void(Object& body)> change;
+    std::vector<std::string> heard;
+  };
+  // Taken off the body and out of the zone, a cube is still there to be heard leaving.
+  const auto takeOut = [](Object& body, std::string_view cube) {
+    body.Child(cube).SetParent(nullptr).SetPosition({0, 50, 0});
+  };
+  const Case cases[] = {
+      {"its cube put in place of another",
+       false,
+       [&](Object& body) {
+         takeOut(body, "cube");
+         body.AddChild("other cube").Add<BoxCollider>();
+       },
+       {"enter cube", "exit cube", "enter other cube"}},
+      {"a second cube added beside it",
+       false,
+       [](Object& body) { body.AddChild("other cube").Add<BoxCollider>(); },
+       {"enter cube", "enter other cube"}},
+      {"one of two cubes taken away",
+       true,
+       [&](Object& body) { takeOut(body, "other cube"); },
+       {"enter cube", "enter other cube", "exit other cube"}},
+      {"its cube taken away",
+       false,
+       [&](Object& body) { takeOut(body, "cube"); },
+       {"enter cube", "exit cube"}},
+      {"its cube moved to a layer that the zone ignores",
+       false,
+       [](Object& body) { body.Child("cube").SetLayer(8); },
+       {"enter cube", "exit cube"}},
+      {"its cube given a body of its own",
+       false,
+       [](Object& body) { body.Child("cube").Add<Body>(); },
+       {"enter cube"}},
+  };
+  physics.gravity = {0, 0, 0};
+  physics.IgnoreLayerCollision(8, 0);
+  std::vector<std::pair<Object*, Sensor*>> bodies;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Vec3 offset{0, 0, 100.0f * static_cast<float>(i)};
+    Sensor& zone = Box("zone", offset, Vec3{20}, true).Add<Sensor>();
+    Object& body = Object::Spawn("body").SetPosition(offset);
+    body.Add<Body>(1);
+    body.AddChild("cube").Add<BoxCollider>();
+    if (cases[i].twoCubes) body.AddChild("other cube", {2, 0, 0}).Add<BoxCollider>();
+    bodies.emplace_back(&body, &zone);
+  }
+  RunFrames(5);
+  for (std::size_t i = 0; i < std::size(cases); ++i) cases[i].change(*bodies[i].first);
+  RunFrames(5);
+
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(bodies[i].second->heard, cases[i].heard);
+  }
+}
+
 TEST_F(PhysicsTest, EachForceModeActsOnce) {
   const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.5f},
                                                {ForceMode::Impulse, 25},

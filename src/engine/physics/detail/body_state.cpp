@@ -50,6 +50,8 @@ void BodyState::MeasureColliders() {
     layers |= layer;
     if (collider->trigger) triggerLayers |= layer;
   }
+  lone = {};
+  if (colliders.size() == 1) lone = {colliders.front()->collider, colliders.front()->serial};
 }
 
 bool BodyState::PullColliderShapes(bool root) {

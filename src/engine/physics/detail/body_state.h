@@ -95,6 +95,12 @@ struct BodyState {
   float reach = 0;
   /// The layers of its colliders, and of those that are triggers, as last pulled: one bit each.
   LayerMask layers = 0, triggerLayers = 0;
+  /// Its collider if it has only one, as last pulled, with what a touch needs of it: most bodies in flight
+  /// have one, and a pass over them need not reach for its record.
+  struct {
+    Collider* collider = nullptr;
+    std::uint64_t serial = 0;
+  } lone;
 
   /// The object's pose as the simulation knows it, and as it was when triggers were last tested.
   Pose pose, sweptFrom;

@@ -1,6 +1,7 @@
 #include "engine/physics/detail/listener_classes.h"
 
 #include <array>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -9,6 +10,9 @@ namespace {
 struct Answer {
   const std::type_info* type = nullptr;
   std::uint8_t heard = 0;
+  /// From a component of the class to the listener within it, once seen: the same in every object of the
+  /// class, and far cheaper to add than to cast.
+  std::optional<std::ptrdiff_t> toListener;
 };
 
 /// Found by the address, since the touches of a step ask thousands of times over. Kept well short of full,
@@ -45,20 +49,27 @@ Answers& Known() {
   return answers;
 }
 
-std::uint8_t ListenerCalls(const Component& component) {
-  return dynamic_cast<const CollisionListener*>(&component) ? CollisionListener::EveryCall : 0;
+std::ptrdiff_t Offset(const Component& from, const CollisionListener* to) {
+  return reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(&from);
 }
 
 }  // namespace
 
-std::uint8_t CallsHeardBy(const Component& component) {
+Hearing HearingOf(Component& component) {
   const std::type_info& type = typeid(component);
   Answer* answer = Known().Find(type, false);
-  if (answer) return answer->heard;
-  const std::uint8_t heard = ListenerCalls(component);
-  answer = Known().Find(type, true);
-  if (answer) answer->heard = heard;
-  return heard;
+  // Whatever it is, a class that hears nothing is never called.
+  if (answer && !answer->heard) return {};
+  if (answer && answer->toListener) {
+    char* listener = reinterpret_cast<char*>(&component) + *answer->toListener;
+    return {answer->heard, reinterpret_cast<CollisionListener*>(listener)};
+  }
+  auto* listener = dynamic_cast<CollisionListener*>(&component);
+  const std::uint8_t heard = listener ? CollisionListener::EveryCall : 0;
+  if (!answer && (answer = Known().Find(type, true))) answer->heard = heard;
+  if (!answer) return {heard, listener};
+  if (listener) answer->toListener = Offset(component, listener);
+  return {answer->heard, listener};
 }
 
 void NoteUnheard(const std::type_info& type, CollisionListener::Call call) {

@@ -9,9 +9,15 @@
 
 namespace engine {
 
-/// The calls that a component's class may hear: none if it is no listener, else all but those whose defaults
-/// it has been seen to reach.
-std::uint8_t CallsHeardBy(const Component& component);
+/// What touches need of a component.
+struct Hearing {
+  /// The calls that its class may hear: none if it is no listener, else all but those whose defaults it has
+  /// been seen to reach.
+  std::uint8_t calls = 0;
+  /// The component as a listener, or null if it is none.
+  CollisionListener* listener = nullptr;
+};
+Hearing HearingOf(Component& component);
 /// From a default body: the class does not override `call`.
 void NoteUnheard(const std::type_info& type, CollisionListener::Call call);
 

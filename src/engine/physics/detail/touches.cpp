@@ -13,10 +13,6 @@ namespace {
 /// Room for what a busy level has in one step, so that it is not found in the middle of play.
 constexpr std::size_t ManyPairs = 1024, ManyPoints = 4096;
 
-Object& BodyObjectOf(const ColliderState& state) {
-  return state.body ? state.body->object : state.collider->Owner();
-}
-
 }  // namespace
 
 Touches::Touches() {
@@ -48,8 +44,8 @@ void Touches::Pairs::Settle() {
                           earlier->heard, earlier->heardAsOf});
     } else {
       now.push_back(Touch{pair.key,
-                          {pair.a->collider, pair.aObject},
-                          {pair.b->collider, pair.bObject},
+                          {pair.a, pair.aObject},
+                          {pair.b, pair.bObject},
                           pair.firstPoint,
                           pair.pointCount,
                           lasting});
@@ -65,10 +61,18 @@ void Touches::Pairs::Begin() {
   added.clear();
 }
 
-Touches::Added& Touches::Add(Pairs& pairs, const ColliderState& a, const ColliderState& b) {
+Touches::Found Touches::SideOf(const ColliderState& state) {
+  return {state.collider, state.serial, state.body ? &state.body->object : &state.collider->Owner()};
+}
+
+void Touches::AddOverlapOfLone(const BodyState& body, const ColliderState& other) {
+  Add(_overlaps, {body.lone.collider, body.lone.serial, &body.object}, SideOf(other));
+}
+
+Touches::Added& Touches::Add(Pairs& pairs, const Found& a, const Found& b) {
   if (a.serial > b.serial) return Add(pairs, b, a);
   return pairs.added.emplace_back(
-      Added{{a.serial, b.serial}, _added++, &a, &b, &BodyObjectOf(a), &BodyObjectOf(b)});
+      Added{{a.serial, b.serial}, _added++, a.collider, b.collider, a.bodyObject, b.bodyObject});
 }
 
 void Touches::AddContacts(const btPersistentManifold& manifold) {
@@ -78,8 +82,8 @@ void Touches::AddContacts(const btPersistentManifold& manifold) {
     const btManifoldPoint& point = manifold.getContactPoint(i);
     if (point.getDistance() > Touching) continue;
     if (!touch) {
-      touch = &Add(_contacts, ColliderOf(*manifold.getBody0(), point.m_index0),
-                   ColliderOf(*manifold.getBody1(), point.m_index1));
+      touch = &Add(_contacts, SideOf(ColliderOf(*manifold.getBody0(), point.m_index0)),
+                   SideOf(ColliderOf(*manifold.getBody1(), point.m_index1)));
       touch->firstPoint = static_cast<std::uint32_t>(_points.size());
     }
     _points.push_back(FromBullet(point.getPositionWorldOnB()));
@@ -97,13 +101,9 @@ std::uint8_t Touches::Tell(const Touch& touch, std::uint8_t calls, Call call) {
   const auto tell = [&](Object& object, const Side& other) {
     std::size_t i = 0;
     for (; i < object.Components().size() && object.IsActive(); ++i) {
-      Component& component = *object.Components()[i];
-      const std::uint8_t heardHere = CallsHeardBy(component);
-      heard |= heardHere;
-      if (!(heardHere & calls)) continue;
-      if (auto* listener = dynamic_cast<CollisionListener*>(&component)) {
-        Guarded([&] { call(*listener, other); });
-      }
+      const Hearing hearing = HearingOf(*object.Components()[i]);
+      heard |= hearing.calls;
+      if (hearing.calls & calls && hearing.listener) Guarded([&] { call(*hearing.listener, other); });
     }
     if (i < object.Components().size()) heard = CollisionListener::EveryCall;
   };

@@ -7,10 +7,14 @@
 
 namespace engine {
 
+struct BodyState;
+
 class Touches {
  public:
   Touches();
-  void AddOverlap(const ColliderState& a, const ColliderState& b) { Add(_overlaps, a, b); }
+  void AddOverlap(const ColliderState& a, const ColliderState& b) { Add(_overlaps, SideOf(a), SideOf(b)); }
+  /// For the lone collider of `body`, from what the body keeps of it.
+  void AddOverlapOfLone(const BodyState& body, const ColliderState& other);
   /// Takes the manifold's points that touch, in place of any that the same pair had earlier in this step.
   void AddContacts(const btPersistentManifold& manifold);
   /// Makes the calls and begins the next step. The game may change anything from within them.
@@ -26,7 +30,7 @@ class Touches {
   struct Added {
     Key key;
     std::uint32_t order;
-    const ColliderState *a, *b;
+    Collider *a, *b;
     /// The objects of their bodies, or their own where they have none.
     Object *aObject, *bObject;
     /// Where its points lie in `_points`.
@@ -58,7 +62,14 @@ class Touches {
     void Begin();
   };
 
-  Added& Add(Pairs& pairs, const ColliderState& a, const ColliderState& b);
+  /// A collider as a pair is made of it.
+  struct Found {
+    Collider* collider;
+    std::uint64_t serial;
+    Object* bodyObject;
+  };
+  static Found SideOf(const ColliderState& state);
+  Added& Add(Pairs& pairs, const Found& a, const Found& b);
   /// Calls `call(listener, other side)` for the listeners of both sides that may hear any of `calls`, and
   /// returns all the calls that those on both sides may hear (every call, if it did not see them all).
   template <class Call>

@@ -228,6 +228,11 @@ void TriggerSweep::Run(const Scenery& scenery, const Physics& physics, Touches& 
         return true;
       }
       enclosed = true;
+      // A lone collider is on the way's one layer, which the trigger waits for.
+      if (way.body->lone.collider) {
+        touches.AddOverlapOfLone(*way.body, fixed);
+        return false;
+      }
       for (const ColliderState* own : way.body->colliders) {
         if (meeting >> own->layer & 1) touches.AddOverlap(*own, fixed);
       }
