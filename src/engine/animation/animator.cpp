@@ -48,10 +48,12 @@ void Animator::SetFloat(const std::string& name, float value) {
   if (!HasParameter(name))
     return LogError("The animator of {} has no parameter \"{}\"", Owner().Path(), name);
   _parameters[name] = value;
+  _settled = false;
 }
 
 void Animator::Restart() {
   _parameters.clear();
+  _settled = false;
   _startsAfresh = true;
   if (IsLive()) OnEnable();
 }
@@ -74,6 +76,7 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
   if (Owner().IsActive()) return;
   _parameters.clear();
+  _settled = false;
   _startsAfresh = true;
 }
 
@@ -88,13 +91,17 @@ void Animator::BindChannels() {
 }
 
 void Animator::Advance(float seconds) {
+  if (_settled) return;
   if (const StateMachine::Transition* transition = DueTransition()) {
     _parameters.erase(transition->when.trigger);
     Enter(transition->to, transition->when.fade);
   }
   const Clip& clip = State().clip;
   const bool wasOver = _reachedEnd && !clip.Loops();
-  if (wasOver && _fadedFor >= _fadeLength) return;
+  if (wasOver && _fadedFor >= _fadeLength) {
+    _settled = true;
+    return;
+  }
 
   seconds *= std::max(speed, 0.f);
   const float from = _time;
@@ -135,6 +142,7 @@ float Animator::Parameter(const std::string& name) const {
 
 void Animator::Enter(size_t state, float fade) {
   ++_entries;
+  _settled = false;
   _state = state;
   _time = 0;
   _reachedEnd = false;

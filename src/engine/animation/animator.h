@@ -79,6 +79,9 @@ class Animator : public Component {
   bool _reachedEnd = false;
   bool _startsAfresh = true;
   bool _listed = false;
+  /// Over and faded, with no way out that holds: until a parameter is set or a state entered, every frame
+  /// would find the same, so none looks.
+  bool _settled = false;
 };
 
 }  // namespace engine

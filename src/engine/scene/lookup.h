@@ -37,6 +37,11 @@ class ObjectIndex {
   const Objects& Tagged(std::string_view tag) const { return Under(_byTag, tag); }
   /// One list for each class of component, in the order in which the classes were first seen.
   const std::list<Components>& ByClass() const { return _classes; }
+  /// The list of that class alone, or null if none was ever filed.
+  const Components* OfClass(const std::type_info& type) const {
+    const auto found = _classOfType.find(type);
+    return found == _classOfType.end() ? nullptr : found->second;
+  }
 
  private:
   using Labels = std::map<std::string, Objects, std::less<>>;
@@ -50,10 +55,16 @@ class ObjectIndex {
 /// `T` may be a base class or an interface. Disabled components are found too.
 template <class T>
 Handle<T> FindComponent() {
-  for (const auto& components : Use<ObjectIndex>().ByClass()) {
-    if (T* match = components.empty() ? nullptr : dynamic_cast<T*>(components.front())) return match;
+  // A class that none can derive from has one list, which is found without a cast to every other class.
+  if constexpr (std::is_final_v<T>) {
+    const ObjectIndex::Components* components = Use<ObjectIndex>().OfClass(typeid(T));
+    return components && !components->empty() ? static_cast<T*>(components->front()) : nullptr;
+  } else {
+    for (const auto& components : Use<ObjectIndex>().ByClass()) {
+      if (T* match = components.empty() ? nullptr : dynamic_cast<T*>(components.front())) return match;
+    }
+    return {};
   }
-  return {};
 }
 
 template <class T>

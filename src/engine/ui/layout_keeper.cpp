@@ -1,5 +1,7 @@
 #include "engine/ui/layout_keeper.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -13,17 +15,20 @@ bool Hides(const CanvasGroup& group) {
 }  // namespace
 
 bool LayoutKeeper::IsOutOfSight() {
-  if (const CanvasGroup* cover = _cover.Peek(); cover && Hides(*cover)) return true;
-  _cover = nullptr;
+  if (!_groupsFound || _groupsFoundAt != Object::ComponentChanges()) FindGroups();
+  return std::ranges::any_of(_groups,
+                             [](const Handle<CanvasGroup>& group) { return group && Hides(*group); });
+}
+
+void LayoutKeeper::FindGroups() {
+  _groups.clear();
   for (const Object* object = &Owner(); object; object = object->Parent().Peek()) {
     for (const auto& component : object->Components()) {
-      if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group && Hides(*group)) {
-        _cover = *group;
-        return true;
-      }
+      if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) _groups.emplace_back(*group);
     }
   }
-  return false;
+  _groupsFoundAt = Object::ComponentChanges();
+  _groupsFound = true;
 }
 
 }  // namespace engine

@@ -18,12 +18,17 @@ class LayoutKeeper : public Component {
  protected:
   /// Whether the object, or one above it, has a live canvas group with no alpha.
   bool IsOutOfSight();
-  void OnRegrouped() override { _cover = nullptr; }
+  void OnRegrouped() override { _groupsFound = false; }
 
  private:
-  /// The group that hid the object when last asked. While it hides, the question costs one look at it
-  /// and not a climb up the tree; a new parent anywhere above lets it go.
-  Handle<CanvasGroup> _cover;
+  void FindGroups();
+
+  /// The canvas groups on the object and above it. While no component has come or gone anywhere and no new
+  /// parent has come anywhere above, they are all there are, so the question costs a look at each and not a
+  /// climb up the tree.
+  std::vector<Handle<CanvasGroup>> _groups;
+  std::uint64_t _groupsFoundAt = 0;
+  bool _groupsFound = false;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ class PlayingGroup : public Component {
   float LastX = -100000;
 };
 
-class emojiHandler : public Component {
+class emojiHandler final : public Component {
  public:
   /// The first sticker for more than 80 percent, otherwise the second.
   void SetEmoji(int current, int max);

@@ -284,5 +284,33 @@ TEST_F(InterfaceTest, AGridLeftAloneWhileHiddenArrangesOnceItIsInSightAgainByAny
   }
 }
 
+// What it found above is kept until the components or the parents change, and must be looked for again then.
+TEST_F(InterfaceTest, AGridInSightIsLeftAloneOnceHiddenByAnyWay) {
+  const struct {
+    const char* way;
+    void (*hide)(Object& outer, Object& hidden, Object& grid);
+  } ways[] = {
+      {"group added above", [](Object& outer, Object&, Object&) { outer.Add<CanvasGroup>().alpha = 0; }},
+      {"new parent", [](Object&, Object& hidden, Object& grid) { grid.SetParent(hidden); }},
+  };
+  for (const auto& [way, hide] : ways) {
+    Object& outer = Box(root, "Outer", {}, {400, 400});
+    Object& hidden = Box(root, "Hidden", {}, {400, 400});
+    hidden.Add<CanvasGroup>().alpha = 0;
+    Object& grid = Box(Box(outer, "Middle", {}, {400, 400}), "Grid", {}, {});
+    grid.Add<Grid>().lineLength = 2;
+    Box(grid, "First", {}, {});
+    RunFrames(2);
+    hide(outer, hidden, grid);
+    RunFrames(1);
+    const UiRect& second = Box(grid, "Second", {}, {}).Require<UiRect>();
+    RunFrames(2);
+    EXPECT_EQ(second.Size(), Vec2{0}) << way << ": arranged while hidden";
+    outer.Destroy();
+    hidden.Destroy();
+    RunFrames(1);
+  }
+}
+
 }  // namespace
 }  // namespace engine
