@@ -47,6 +47,16 @@ struct BodyState {
   /// A dynamic body that the world does not step: it moves on its own in precise steps, or has no solid.
   bool MovesOnItsOwn() const { return !_moverInWorld; }
 
+  /// Asks for the lines of the object and the component that Pull and Accelerate read, a few bodies before
+  /// they come: those lie apart from the records, so the processor cannot guess them.
+  void FetchForPull() const {
+    FetchObject(false);
+    __builtin_prefetch(&body.mass);
+    __builtin_prefetch(&body._push);
+    __builtin_prefetch(&body._link.state);
+  }
+  /// Asks for the lines of the object that Push writes.
+  void FetchForPush() const { FetchObject(true); }
   /// Takes over what the game has done to the object, its colliders and the body's settings.
   void Pull();
   /// Applies a step's forces, drag and cap.
@@ -130,6 +140,12 @@ struct BodyState {
   std::vector<std::shared_ptr<btTypedConstraint>> constraints;
 
  private:
+  /// Its place, counts and scale, in its first two lines.
+  void FetchObject(bool toWrite) const {
+    const char* at = reinterpret_cast<const char*>(&object);
+    __builtin_prefetch(at, toWrite);
+    __builtin_prefetch(at + 64, toWrite);
+  }
   /// Nothing that the colliders' shapes on the body depend on has changed since they were last worked out:
   /// they are all on its object, a root whose scale has stayed. Inline, as it most often holds.
   bool ShapesHold(bool root) const {
