@@ -15,7 +15,10 @@ void* RecordBlocks::Take(std::size_t size) {
     return record;
   }
   if (_usedInLast == BlockRecords) {
-    _blocks.emplace_back(static_cast<std::byte*>(::operator new[](BlockRecords* size, Alignment)));
+    const std::size_t bytes = BlockRecords * size;
+    _blocks.emplace_back(static_cast<std::byte*>(::operator new[](bytes, Alignment)));
+    // Room for every record to be given back without the list of free ones growing then.
+    _free.reserve(_blocks.size() * BlockRecords);
     _usedInLast = 0;
   }
   return _blocks.back().get() + _size * _usedInLast++;
