@@ -140,7 +140,7 @@ struct BodyState {
   std::vector<std::shared_ptr<btTypedConstraint>> constraints;
 
  private:
-  /// Its place, counts and scale, in its first two lines.
+  /// Its counts of changes, its place and its parent, which lie near its start.
   void FetchObject(bool toWrite) const {
     const char* at = reinterpret_cast<const char*>(&object);
     __builtin_prefetch(at, toWrite);
