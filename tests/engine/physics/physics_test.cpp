@@ -356,6 +356,43 @@ TEST_F(PhysicsTest, SpeedsReadSetOrCopiedBetweenStepsAreThoseThatTheLastStepLeft
   EXPECT_EQ(body.AngularVelocity(), Vec3{0});
 }
 
+// What a body leaves behind when it goes is no part of those made after it.
+TEST_F(PhysicsTest, BodiesThrownAfterOthersAreDestroyedMoveAsTheFirstDid) {
+  const auto throwBoxes = [] {
+    std::vector<Body*> bodies;
+    for (const float x : {0.0f, 100.0f, 200.0f}) {
+      Body& body = Box("box", {x, 40, 0}, Vec3{1 + x / 100}).Add<Body>(1 + x / 50);
+      body.SetVelocity({5, x / 20, 0});
+      body.SetAngularVelocity({0, 1, 3});
+      bodies.push_back(&body);
+    }
+    return bodies;
+  };
+  struct Motion {
+    Vec3 position;
+    Quat rotation;
+    Vec3 velocity, spin;
+    bool operator==(const Motion&) const = default;
+  };
+  const auto motions = [](const std::vector<Body*>& bodies) {
+    std::vector<Motion> all;
+    for (const Body* body : bodies) {
+      all.push_back(
+          {body->Owner().Position(), body->Owner().Rotation(), body->Velocity(), body->AngularVelocity()});
+    }
+    return all;
+  };
+  const std::vector<Body*> first = throwBoxes();
+  // Six frames take five steps.
+  RunFrames(6);
+  const std::vector<Motion> firstMotions = motions(first);
+  for (Body* body : first) body->Owner().Destroy();
+  RunFrames(6);
+  const std::vector<Body*> then = throwBoxes();
+  RunFrames(6);
+  EXPECT_TRUE(motions(then) == firstMotions);
+}
+
 TEST_F(PhysicsTest, AFreedomSetInFlightHoldsThroughTheLanding) {
   Ground();
   Object& box = Box("box", {0, 4, 0}, Vec3{1});

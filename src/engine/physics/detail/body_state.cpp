@@ -131,19 +131,19 @@ void BodyState::Assemble() {
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
     info.m_startWorldTransform = ToBullet(pose * centre);
     info.m_friction = solids.empty() ? 0 : solids.front()->collider->Friction();
-    return std::make_unique<btRigidBody>(info);
+    return info;
   };
 
   if (IsDynamic()) {
     btVector3 inertia(body.mass, body.mass, body.mass);
     if (!solids.empty()) shape.calculateLocalInertia(body.mass, inertia);
-    mover = make(body.mass, inertia * body.inertiaScale);
+    mover = RigidBodyPtr(new (_moverRoom) btRigidBody(make(body.mass, inertia * body.inertiaScale)), {true});
     mover->setFlags(0);
     _freedomGiven = {};
     mover->setActivationState(DISABLE_DEACTIVATION);
   }
   if (solids.empty()) return;
-  if (!IsDynamic() || body.precise) pusher = make(0, {0, 0, 0});
+  if (!IsDynamic() || body.precise) pusher = RigidBodyPtr(new btRigidBody(make(0, {0, 0, 0})));
   simulation.Add(pusher ? *pusher : *mover, *solids.front());
   _moverInWorld = !pusher;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/body.h"
+#include "engine/physics/detail/record_blocks.h"
 #include "engine/physics/detail/shown_place.h"
 #include "engine/physics/detail/simulation.h"
 
@@ -19,6 +20,23 @@ inline void Place(Pose& pose, Vec3 position, Quat rotation) {
   pose.rotation = rotation;
 }
 
+struct BodyState;
+/// The bodies that a step attends to, or those it passes over.
+using BodyStates = std::list<BodyState, InRecordBlocks<BodyState>>;
+
+/// Ends a rigid body made in a record's own room, or deletes one of its own.
+struct EndRigidBody {
+  bool inRoom = false;
+  void operator()(btRigidBody* rigid) const {
+    if (inRoom) {
+      rigid->~btRigidBody();
+    } else {
+      delete rigid;
+    }
+  }
+};
+using RigidBodyPtr = std::unique_ptr<btRigidBody, EndRigidBody>;
+
 struct BodyState {
   BodyState(Body& component, Simulation& world, ShownPlace& place);
   ~BodyState() { Dismantle(); }
@@ -29,6 +47,16 @@ struct BodyState {
   /// A dynamic body that the world does not step: it moves on its own in precise steps, or has no solid.
   bool MovesOnItsOwn() const { return !_moverInWorld; }
 
+  /// Asks for the lines of the object and the component that Pull and Accelerate read, a few bodies before
+  /// they come: those lie apart from the records, so the processor cannot guess them.
+  void FetchForPull() const {
+    FetchObject(false);
+    __builtin_prefetch(&body.mass);
+    __builtin_prefetch(&body._push);
+    __builtin_prefetch(&body._link.state);
+  }
+  /// Asks for the lines of the object that Push writes.
+  void FetchForPush() const { FetchObject(true); }
   /// Takes over what the game has done to the object, its colliders and the body's settings.
   void Pull();
   /// Applies a step's forces, drag and cap.
@@ -57,7 +85,7 @@ struct BodyState {
   // the record: two or three rather than five or six.
 
   /// What moves by its own weight; in the world unless the body is precise.
-  std::unique_ptr<btRigidBody> mover;
+  RigidBodyPtr mover;
   bool idle = true;
   /// Set when one comes or goes.
   bool collidersChanged = true;
@@ -89,7 +117,7 @@ struct BodyState {
 
  public:
   Simulation& simulation;
-  std::list<BodyState>::iterator entry;
+  BodyStates::iterator entry;
   std::vector<ColliderState*> colliders;
   /// From the object's origin to the farthest point of any collider, as last pulled.
   float reach = 0;
@@ -107,11 +135,17 @@ struct BodyState {
   /// The centre of mass and the axes of inertia, relative to the object.
   Pose centre;
   /// What stands in the world for a kinematic or precise body, and is never pushed.
-  std::unique_ptr<btRigidBody> pusher;
+  RigidBodyPtr pusher;
   /// The joints that hold `mover`. They go with it.
   std::vector<std::shared_ptr<btTypedConstraint>> constraints;
 
  private:
+  /// Its counts of changes, its place and its parent, which lie near its start.
+  void FetchObject(bool toWrite) const {
+    const char* at = reinterpret_cast<const char*>(&object);
+    __builtin_prefetch(at, toWrite);
+    __builtin_prefetch(at + 64, toWrite);
+  }
   /// Nothing that the colliders' shapes on the body depend on has changed since they were last worked out:
   /// they are all on its object, a root whose scale has stayed. Inline, as it most often holds.
   bool ShapesHold(bool root) const {
@@ -133,6 +167,9 @@ struct BodyState {
   Pose _fromCentre;
   /// The centre of mass is the object's origin, unturned: `_fromCentre` changes nothing but signs of zeros.
   bool _centred = false;
+  /// Where `mover` is made: beside the record, which the passes over the bodies read with it, rather than
+  /// wherever the heap had room.
+  alignas(btRigidBody) std::byte _moverRoom[sizeof(btRigidBody)];
 };
 
 }  // namespace engine

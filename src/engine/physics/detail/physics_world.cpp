@@ -5,6 +5,9 @@ namespace {
 
 /// Room for the bodies of a busy level, so that it is not found in the middle of play.
 constexpr std::size_t ManyBodies = 1024;
+/// How many bodies before its turn a body's lines are asked for: enough for them to come, few enough that
+/// they are still there.
+constexpr std::size_t FetchAhead = 4;
 
 }  // namespace
 
@@ -114,7 +117,10 @@ void PhysicsWorld::PullBodies() {
   _dynamicBodies.clear();
   _kinematicBodies.clear();
   _bodiesOnTheirOwn.clear();
+  auto ahead = _bodies.begin();
+  for (std::size_t i = 0; i < FetchAhead && ahead != _bodies.end(); ++i) ++ahead;
   for (auto next = _bodies.begin(); next != _bodies.end();) {
+    if (ahead != _bodies.end()) ahead++->FetchForPull();
     BodyState& body = *next++;
     body.Pull();
     body.idle = body.IsIdle();
@@ -144,7 +150,9 @@ void PhysicsWorld::Step() {
   }
 
   _triggerSweep.Begin();
-  for (BodyState* body : _dynamicBodies) {
+  for (std::size_t i = 0; i < _dynamicBodies.size(); ++i) {
+    if (i + FetchAhead < _dynamicBodies.size()) _dynamicBodies[i + FetchAhead]->FetchForPush();
+    BodyState* body = _dynamicBodies[i];
     body->Push();
     _triggerSweep.Add(*body);
   }

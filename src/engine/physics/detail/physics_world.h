@@ -64,7 +64,9 @@ class PhysicsWorld : public Trackable {
   std::list<ColliderState> _colliders;
   /// Before the bodies, which hold theirs.
   ShownPlaces _shownPlaces;
-  std::list<BodyState> _bodies, _idleBodies;
+  /// Before the lists that hold the records.
+  RecordBlocks _bodyRecords;
+  BodyStates _bodies{InRecordBlocks<BodyState>(_bodyRecords)}, _idleBodies{_bodies.get_allocator()};
   /// Those of `_bodies` that move by their own weight, and the rest, in its order, as pulled for the last
   /// step.
   std::vector<BodyState*> _dynamicBodies, _kinematicBodies;
