@@ -230,6 +230,31 @@ TEST_F(PhysicsTest, EachListenerThatHearsStaysHearsEveryOneBesideOthersThatDoNot
   EXPECT_EQ(late.stays, early.stays - before);
 }
 
+TEST_F(PhysicsTest, AListenerThatComesJustBeforeABodyLeavesAZoneWhereNoneHeardLeavingHearsIt) {
+  /// Hears enters alone: once it has been told of a body leaving, leaving is known to be heard by nobody.
+  class Greeter : public Component, public CollisionListener {
+   public:
+    void OnTriggerEnter(Collider& /*other*/) override { ++greeted; }
+    int greeted = 0;
+  };
+  physics.gravity = {0, 0, 0};
+  Object& zone = Box("zone", {}, Vec3{20}, true);
+  const Greeter& greeter = zone.Add<Greeter>();
+  Object& box = Box("box", {}, Vec3{1});
+  box.Add<Body>();
+  RunFrames(10);
+  box.SetPosition({100, 0, 0});
+  RunFrames(2);
+  box.SetPosition({});
+  RunFrames(10);
+  ASSERT_EQ(greeter.greeted, 2);
+
+  const Sensor& late = zone.Add<Sensor>();
+  box.SetPosition({100, 0, 0});
+  RunFrames(2);
+  EXPECT_THAT(late.heard, ElementsAre("exit box"));
+}
+
 TEST_F(PhysicsTest, AColliderMovedToAnotherBodyWithinAZoneIsHeardToStayByThatBodyFromThen) {
   physics.gravity = {0, 0, 0};
   Box("zone", {}, Vec3{20}, true);

@@ -115,11 +115,15 @@ std::uint8_t Touches::Tell(const Touch& touch, std::uint8_t calls, Call call) {
   return heard;
 }
 
+bool Touches::IsUnheard(const Touch& touch, std::uint8_t calls) {
+  return touch.heardAsOf == Object::ComponentChanges() && !(touch.heard & calls);
+}
+
 template <class Call>
 void Touches::TellLasting(Touch& touch, std::uint8_t calls, Call call) {
-  const std::uint64_t changes = Object::ComponentChanges();
-  if (touch.inOtherStep && touch.heardAsOf == changes && !(touch.heard & calls)) return;
+  if (touch.inOtherStep && IsUnheard(touch, calls)) return;
   // Found before the calls, which may bring new listeners: then it holds for no later step.
+  const std::uint64_t changes = Object::ComponentChanges();
   touch.heard = Tell(touch, calls, call);
   touch.heardAsOf = changes;
 }
@@ -130,7 +134,8 @@ void Touches::Report() {
   // Nothing is added from within the calls, but they are walked by index all the same.
   for (std::size_t i = 0; i < _overlaps.before.size(); ++i) {
     const Touch& touch = _overlaps.before[i];
-    if (touch.inOtherStep) continue;
+    // As with a touch that lasts, what was found of its listeners holds while no component comes or goes.
+    if (touch.inOtherStep || IsUnheard(touch, CollisionListener::TriggerExit)) continue;
     Tell(touch, CollisionListener::TriggerExit,
          [](CollisionListener& listener, const Side& other) { listener.OnTriggerExit(*other.collider); });
   }

@@ -44,8 +44,8 @@ class Touches {
     /// step before lasts into this one.
     bool inOtherStep = false;
     /// The calls that some component on its objects may hear, as found while the count of component changes
-    /// stood at `heardAsOf`. It carries over to the next step, where a touch that lasts need not look again
-    /// for those who hear its Stay if no component has come or gone.
+    /// stood at `heardAsOf`. It carries over to the next step, where a touch that lasts or ends need not look
+    /// again for those who hear its Stay or Exit if no component has come or gone.
     std::uint8_t heard = CollisionListener::EveryCall;
     std::uint64_t heardAsOf = 0;
   };
@@ -74,6 +74,8 @@ class Touches {
   /// returns all the calls that those on both sides may hear (every call, if it did not see them all).
   template <class Call>
   static std::uint8_t Tell(const Touch& touch, std::uint8_t calls, Call call);
+  /// None on the touch can hear `calls`, as last found.
+  static bool IsUnheard(const Touch& touch, std::uint8_t calls);
   /// Tells a touch of this step, unless it lasts from the step before and none on it can hear `calls`.
   template <class Call>
   static void TellLasting(Touch& touch, std::uint8_t calls, Call call);

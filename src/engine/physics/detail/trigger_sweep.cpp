@@ -1,6 +1,7 @@
 #include "engine/physics/detail/trigger_sweep.h"
 
 #include <bit>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -34,8 +35,7 @@ struct Way {
         from(moved.sweptFrom),
         outline(bounds),
         layers(moved.layers),
-        triggerLayers(moved.triggerLayers),
-        colliders(static_cast<std::uint32_t>(moved.colliders.size())) {}
+        triggerLayers(moved.triggerLayers) {}
 
   /// Beyond the body's reach, for what its poses are rounded by.
   static constexpr float Slack = 0.01f;
@@ -51,9 +51,10 @@ struct Way {
   /// Holds every pose of the way, with room to spare: the line between its ends, widened by the body's reach.
   Extent outline;
   LayerMask layers, triggerLayers;
-  std::uint32_t colliders;
-  /// Where the sweeps of its colliders are, once made.
-  std::optional<std::size_t> firstSweep;
+  /// Where the sweeps of its colliders are, once made. Their count is the body's: few ways are swept, and
+  /// every field kept here is written and read again for each of the thousand ways of a busy step.
+  std::uint32_t firstSweep = Unswept;
+  static constexpr std::uint32_t Unswept = std::numeric_limits<std::uint32_t>::max();
 };
 
 /// Holds the body's colliders where the way ends, with the same room to spare as the outline.
@@ -169,20 +170,22 @@ void TriggerSweep::Add(BodyState& body) {
   }
   // Joined from here: read back from the way, whose parts were just written in other pieces, it would wait.
   const Extent outline = Way::OutlineOf(body);
-  const Way& way = _ways.emplace_back(body, outline);
+  _ways.emplace_back(body, outline);
   // The next way begins where this one ends.
   body.sweptFrom = body.pose;
   _reach = _ways.size() == 1 ? outline : _reach.Joined(outline);
-  _layers |= way.layers;
-  _colliders += way.colliders;
+  _layers |= body.layers;
+  _colliders += body.colliders.size();
 }
 
 std::span<Sweep> TriggerSweep::SweepsOf(Way& way) {
-  if (!way.firstSweep) {
-    way.firstSweep = _sweeps.size();
-    for (ColliderState* collider : way.body->colliders) _sweeps.emplace_back(*collider, way);
+  // Its body's colliders are the same until the step is over.
+  const std::vector<ColliderState*>& colliders = way.body->colliders;
+  if (way.firstSweep == Way::Unswept) {
+    way.firstSweep = static_cast<std::uint32_t>(_sweeps.size());
+    for (ColliderState* collider : colliders) _sweeps.emplace_back(*collider, way);
   }
-  return {_sweeps.data() + *way.firstSweep, way.colliders};
+  return {_sweeps.data() + way.firstSweep, colliders.size()};
 }
 
 void TriggerSweep::Run(const Scenery& scenery, const Physics& physics, Touches& touches) {
