@@ -96,8 +96,9 @@ class BareWorld {
     _world.addRigidBody(&body, source ? Flying : Fixed, source ? Fixed : Flying);
   }
 
-  /// Stocked as a world of ours is when it is made, so that the bodies lie in memory as ours do: a body of
-  /// each kind beside the others of its kind, not among the rest.
+  /// Stocked as a world of ours is when it is made, so that what Bullet makes for the bodies lies in memory
+  /// as ours does: each kind beside the others of its kind, not among the rest. The rigid bodies, taken one
+  /// after another, lie side by side in the order made, as ours do in their records.
   engine::BulletMemory _memory;
   btDefaultCollisionConfiguration _configuration;
   btCollisionDispatcher _dispatcher{&_configuration};

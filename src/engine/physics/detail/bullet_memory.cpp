@@ -58,17 +58,17 @@ void Give(void* memory) {
   TheKeeper().Give(static_cast<char*>(memory) - header.offset, header.taken);
 }
 
-/// The parts of a moving box, taken ahead for a busy level's worth: the cubes of a cut come into the world
-/// faster than earlier cuts give theirs back, and the step that brings them in should not wait for the heap.
-/// About a megabyte.
+/// The parts that Bullet makes for a moving box, taken ahead for a busy level's worth: the cubes of a cut
+/// come into the world faster than earlier cuts give theirs back, and the step that brings them in should not
+/// wait for the heap. The rigid body itself lies in the body's record. About a third of a megabyte.
 void StockMovingBoxes() {
   struct Part {
     std::size_t size;
     int each;
   };
   // A leaf of the broadphase's tree comes with a branch above it.
-  for (const Part part : {Part{sizeof(btRigidBody), 1}, Part{sizeof(btBoxShape), 1},
-                          Part{sizeof(btDbvtProxy), 1}, Part{sizeof(btDbvtNode), 2}}) {
+  for (const Part part :
+       {Part{sizeof(btBoxShape), 1}, Part{sizeof(btDbvtProxy), 1}, Part{sizeof(btDbvtNode), 2}}) {
     TheKeeper().Stock(Taken(part.size, BulletAlignment), BusyLevelBodies * part.each);
   }
 }
