@@ -19,12 +19,14 @@ Blueprint Piece(const std::string& key, const Modelling& model) {
 BladeBuilder& AddBladeBuilder(Object& look, Object& length) {
   auto& builder = look.SetLocalPosition({0, -BladeSkin::Sunk, 0}).Add<BladeBuilder>();
   builder._bladeTransform = length;
+  auto skins = std::make_shared<BladeBuilder::Skins>();
   for (const BladeSkin& skin : BladeSkins()) {
-    builder._bladePicks.push_back(Piece(skin.name + " point", skin.point));
-    builder._bladeBase.push_back(Piece(skin.name + " piece", skin.piece));
-    builder._picksHeight.push_back(BladeSkin::PointHeight);
-    builder._bladesHeight.push_back(BladeSkin::PieceHeight);
+    skins->points.push_back(Piece(skin.name + " point", skin.point));
+    skins->pieces.push_back(Piece(skin.name + " piece", skin.piece));
+    skins->pointHeights.push_back(BladeSkin::PointHeight);
+    skins->pieceHeights.push_back(BladeSkin::PieceHeight);
   }
+  builder._skins = std::move(skins);
   return builder;
 }
 

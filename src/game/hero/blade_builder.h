@@ -2,6 +2,8 @@
 // more of them instead of a stretched one.
 #pragma once
 
+#include <memory>
+
 #include "game/prelude.h"
 
 namespace dorvane {
@@ -17,11 +19,16 @@ class BladeBuilder : public Component {
   void UpdateScin(int num);
   void ExampleUpdateBlade(int targetIndex, bool updateForShop);
 
+  /// By skin: the piece that is stacked, and the first piece with the height at which it sits.
+  struct Skins {
+    std::vector<Blueprint> pieces, points;
+    std::vector<float> pointHeights, pieceHeights;
+  };
+
   /// Its local height scale is the blade's length.
   Handle<Object> _bladeTransform;
-  /// By skin: the piece that is stacked, and the first piece with the height at which it sits.
-  std::vector<Blueprint> _bladeBase, _bladePicks;
-  std::vector<float> _picksHeight, _bladesHeight;
+  /// Shared with every copy: a blade left behind is a copy, and never changes them.
+  std::shared_ptr<const Skins> _skins;
 
  private:
   void OnEnable() override;
