@@ -19,16 +19,12 @@ class BladeBuilder : public Component {
   void UpdateScin(int num);
   void ExampleUpdateBlade(int targetIndex, bool updateForShop);
 
-  /// By skin: the piece that is stacked, and the first piece with the height at which it sits.
-  struct Skins {
-    std::vector<Blueprint> pieces, points;
-    std::vector<float> pointHeights, pieceHeights;
-  };
-
   /// Its local height scale is the blade's length.
   Handle<Object> _bladeTransform;
-  /// Shared with every copy: a blade left behind is a copy, and never changes them.
-  std::shared_ptr<const Skins> _skins;
+  /// By skin: the piece that is stacked, and the first piece with the height at which it sits. Shared with
+  /// every copy: a blade left behind is a copy, and never changes them.
+  std::shared_ptr<const std::vector<Blueprint>> _bladeBase, _bladePicks;
+  std::shared_ptr<const std::vector<float>> _picksHeight, _bladesHeight;
 
  private:
   void OnEnable() override;
