@@ -19,12 +19,15 @@ Blueprint Piece(const std::string& key, const Modelling& model) {
 BladeBuilder& AddBladeBuilder(Object& look, Object& length) {
   auto& builder = look.SetLocalPosition({0, -BladeSkin::Sunk, 0}).Add<BladeBuilder>();
   builder._bladeTransform = length;
+  std::vector<Blueprint> bases, picks;
   for (const BladeSkin& skin : BladeSkins()) {
-    builder._bladePicks.push_back(Piece(skin.name + " point", skin.point));
-    builder._bladeBase.push_back(Piece(skin.name + " piece", skin.piece));
-    builder._picksHeight.push_back(BladeSkin::PointHeight);
-    builder._bladesHeight.push_back(BladeSkin::PieceHeight);
+    picks.push_back(Piece(skin.name + " point", skin.point));
+    bases.push_back(Piece(skin.name + " piece", skin.piece));
   }
+  builder._picksHeight = std::make_shared<const std::vector<float>>(picks.size(), BladeSkin::PointHeight);
+  builder._bladesHeight = std::make_shared<const std::vector<float>>(bases.size(), BladeSkin::PieceHeight);
+  builder._bladePicks = std::make_shared<const std::vector<Blueprint>>(std::move(picks));
+  builder._bladeBase = std::make_shared<const std::vector<Blueprint>>(std::move(bases));
   return builder;
 }
 

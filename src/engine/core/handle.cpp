@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -40,20 +41,24 @@ Trackable::~Trackable() { Release(_id); }
 
 CopyScope::~CopyScope() {
   _current = _outer;
-  for (const auto& [slot, ids] : _copies) {
-    const Trackable::Slot& reserved = Trackable::_slots[ids.second.slot];
-    const bool neverMade = !reserved.target && reserved.generation == ids.second.generation;
-    if (neverMade) Trackable::Release(ids.second);
+  for (const auto& [source, copy] : _copies) {
+    const Trackable::Slot& reserved = Trackable::_slots[copy.slot];
+    const bool neverMade = !reserved.target && reserved.generation == copy.generation;
+    if (neverMade) Trackable::Release(copy);
   }
 }
 
 void CopyScope::Include(const Trackable& source) {
-  _copies[source.Id().slot] = {source.Id(), Trackable::Reserve()};
+  _copies.push_back({source.Id(), Trackable::Reserve()});
+  _sorted = false;
 }
 
 Identity CopyScope::CopyOf(Identity id) const {
-  const auto found = _copies.find(id.slot);
-  return found != _copies.end() && found->second.first == id ? found->second.second : id;
+  const auto bySlot = [](const Copy& copy) { return copy.source.slot; };
+  if (!std::exchange(_sorted, true)) std::ranges::stable_sort(_copies, {}, bySlot);
+  // Included twice, the last inclusion counts.
+  const auto found = std::ranges::upper_bound(_copies, id.slot, {}, bySlot);
+  return found != _copies.begin() && std::prev(found)->source == id ? std::prev(found)->copy : id;
 }
 
 std::string TypeName(const std::type_info& type) {

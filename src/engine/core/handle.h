@@ -9,7 +9,6 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -73,9 +72,15 @@ class CopyScope {
  private:
   Identity CopyOf(Identity id) const;
 
+  struct Copy {
+    Identity source, copy;
+  };
   static inline constinit thread_local CopyScope* _current = nullptr;
   CopyScope* _outer;
-  std::unordered_map<std::uint32_t, std::pair<Identity, Identity>> _copies;
+  /// A copied tree includes all of itself before it copies anything: a list sorted by slot once, at the first
+  /// look-up, costs one allocation where a map costs one for each thing.
+  mutable std::vector<Copy> _copies;
+  mutable bool _sorted = true;
 };
 
 class EmptyHandleError : public std::runtime_error {

@@ -10,6 +10,12 @@ void Component::SetEnabled(bool enabled) {
   if (_owner) Use<LifeCycle>().Settle(*this);
 }
 
+void Component::Ignore(Hook hook) {
+  if (hook == MovedHook) return HearMoves(false);
+  if (hook == RegroupedHook && HearsRegroups() && _owner) --_owner->_regroupsHeard;
+  _ignoredHooks |= hook;
+}
+
 void Component::HearMoves(bool hear) {
   if (HearsMoves() == hear) return;
   _ignoredHooks ^= MovedHook;

@@ -41,7 +41,7 @@ class Component : public RoutineOwner {
   /// Only if it was created.
   virtual void OnDestroy() {}
 
-  // Overrides of these four do not call the base: its body is how the engine learns not to call again.
+  // Overrides of these five do not call the base: its body is how the engine learns not to call again.
   virtual void OnPhysicsStep() { Ignore(StepHook); }
   virtual void OnFrame() { Ignore(FrameHook); }
   /// After the routines and animations of the frame.
@@ -50,7 +50,7 @@ class Component : public RoutineOwner {
   /// after the object's place in the world has been read. Note it here; do the work later.
   virtual void OnMoved() { Ignore(MovedHook); }
   /// Its object's layer was set, or that object or an ancestor was given a new parent.
-  virtual void OnRegrouped() {}
+  virtual void OnRegrouped() { Ignore(RegroupedHook); }
   /// For a component whose OnMoved has nothing to note for a while: until it hears again, a move of its
   /// object need not reach it, and one of an object with none that hear costs no look at its components.
   void HearMoves(bool hear);
@@ -59,13 +59,17 @@ class Component : public RoutineOwner {
   friend class Object;
   friend class LifeCycle;
   friend class ObjectIndex;
-  enum Hook : std::uint8_t { StepHook = 1, FrameHook = 2, LateFrameHook = 4, MovedHook = 8 };
+  enum Hook : std::uint8_t {
+    StepHook = 1,
+    FrameHook = 2,
+    LateFrameHook = 4,
+    MovedHook = 8,
+    RegroupedHook = 16
+  };
 
-  void Ignore(Hook hook) {
-    if (hook == MovedHook) return HearMoves(false);
-    _ignoredHooks |= hook;
-  }
+  void Ignore(Hook hook);
   bool HearsMoves() const { return !(_ignoredHooks & MovedHook); }
+  bool HearsRegroups() const { return !(_ignoredHooks & RegroupedHook); }
   bool CanRunRoutines() const override;
 
   Object* _owner = nullptr;

@@ -108,8 +108,7 @@ Object& Object::SetLayer(int layer) {
     throw std::out_of_range(
         fmt::format("{} cannot be on layer {}: layers go from 0 to {}", Path(), layer, LayerCount - 1));
   }
-  if (std::exchange(_layer, layer) == layer) return *this;
-  for (const auto& component : _components) component->OnRegrouped();
+  if (std::exchange(_layer, layer) != layer) NotifyOwnRegrouped();
   return *this;
 }
 
@@ -123,6 +122,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
   ++_componentChanges;
   added._owner = this;
   if (added.HearsMoves()) ++_movesHeard;
+  if (added.HearsRegroups()) ++_regroupsHeard;
   if (_active) Use<LifeCycle>().Adopt(added);
 }
 

@@ -236,6 +236,7 @@ class Object final : public Trackable {
   }
   void SpreadMoved();
   void NotifyRegrouped();
+  void NotifyOwnRegrouped();
   const WorldPlace& World() const {
     if (_moved) UpdateWorld();
     return _world;
@@ -272,8 +273,8 @@ class Object final : public Trackable {
 
   std::vector<Object*> _children;
   std::vector<std::unique_ptr<Component>> _components;
-  /// How many of the components hear moves.
-  std::uint32_t _movesHeard = 0;
+  /// How many of the components hear moves, and new layers and parents.
+  std::uint32_t _movesHeard = 0, _regroupsHeard = 0;
   static inline std::uint64_t _componentChanges = 0;
 
   /// A class that none can derive from is known by its type alone, which is much quicker to compare.

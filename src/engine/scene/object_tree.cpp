@@ -61,8 +61,16 @@ Object& Object::SetParent(const Handle<Object>& parent, Keep keep) {
 }
 
 void Object::NotifyRegrouped() {
-  for (const auto& component : _components) component->OnRegrouped();
+  NotifyOwnRegrouped();
   for (Object* child : _children) child->NotifyRegrouped();
+}
+
+void Object::NotifyOwnRegrouped() {
+  // Most components have nothing to do with a new parent, and a hero's tree is hundreds of them.
+  if (!_regroupsHeard) return;
+  for (const auto& component : _components) {
+    if (component->HearsRegroups()) component->OnRegrouped();
+  }
 }
 
 Object& Object::Child(int index) const {

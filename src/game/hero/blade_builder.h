@@ -2,6 +2,8 @@
 // more of them instead of a stretched one.
 #pragma once
 
+#include <memory>
+
 #include "game/prelude.h"
 
 namespace dorvane {
@@ -19,9 +21,10 @@ class BladeBuilder : public Component {
 
   /// Its local height scale is the blade's length.
   Handle<Object> _bladeTransform;
-  /// By skin: the piece that is stacked, and the first piece with the height at which it sits.
-  std::vector<Blueprint> _bladeBase, _bladePicks;
-  std::vector<float> _picksHeight, _bladesHeight;
+  /// By skin: the piece that is stacked, and the first piece with the height at which it sits. Shared with
+  /// every copy: a blade left behind is a copy, and never changes them.
+  std::shared_ptr<const std::vector<Blueprint>> _bladeBase, _bladePicks;
+  std::shared_ptr<const std::vector<float>> _picksHeight, _bladesHeight;
 
  private:
   void OnEnable() override;

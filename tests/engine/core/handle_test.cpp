@@ -65,5 +65,29 @@ TEST_F(HandleTest, ACopiedTrackableIsANewThingUnlessACopyScopeIncludesIt) {
       << "outside the scope a copy points at the source";
 }
 
+// A tree's things are included in the order of the tree, whose slots can come in any order.
+TEST_F(HandleTest, ACopyScopeRedirectsEachIncludedThingToItsOwnCopy) {
+  std::vector<std::optional<Target>> sources(8);
+  for (auto& source : sources) source.emplace();
+  // Freed slots are used again from the last freed, so these take slots in falling order.
+  for (const std::size_t index : {1, 4, 6}) sources[index].reset();
+  for (const std::size_t index : {1, 4, 6}) sources[index].emplace();
+  const Target outsider;
+  const Handle<const Target> toOutsider = outsider;
+  std::vector<Handle<const Target>> toSources;
+  for (const auto& source : sources) toSources.emplace_back(*source);
+
+  std::vector<Handle<const Target>> toCopies;
+  std::vector<std::optional<Target>> copies(sources.size());
+  {
+    CopyScope scope;
+    for (const std::size_t index : {6, 0, 4, 7, 1, 3, 5, 2}) scope.Include(*sources[index]);
+    toCopies = toSources;
+    EXPECT_EQ(Handle<const Target>(toOutsider).Peek(), &outsider);
+    for (std::size_t i = 0; i < sources.size(); ++i) copies[i].emplace(*sources[i]);
+  }
+  for (std::size_t i = 0; i < sources.size(); ++i) EXPECT_EQ(toCopies[i].Peek(), &*copies[i]) << i;
+}
+
 }  // namespace
 }  // namespace engine

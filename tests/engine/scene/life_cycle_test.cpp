@@ -225,6 +225,61 @@ TEST_F(LifeCycleTest, AMoveReachesEveryComponentBelowThatHearsAndNoneThatHasStop
   EXPECT_EQ(counter.heard, 3);
 }
 
+/// Counts the new parents and layers that it hears.
+class RegroupCounter : public Component {
+ public:
+  int heard = 0;
+  std::function<void()> onRegrouped;
+
+ private:
+  void OnRegrouped() override {
+    ++heard;
+    if (onRegrouped) onRegrouped();
+  }
+};
+
+// A component that leaves new parents unheard is not told again, and an object with none that hear spares its
+// components a look; the others hear every one, wherever they are in the tree and whatever comes or goes.
+TEST_F(LifeCycleTest, ANewParentReachesEveryComponentBelowThatHearsIt) {
+  Object& root = Object::Spawn("root");
+  Object& middle = root.AddChild("middle");
+  Object& deep = middle.AddChild("deep");
+  middle.SetActive(false);
+  for (Object* object : {&root, &middle, &deep}) object->Add<Recorder>(journal);
+  auto& onRoot = root.Add<RegroupCounter>();
+  auto& onDeep = deep.Add<RegroupCounter>();
+  Object& elsewhere = Object::Spawn("elsewhere");
+  auto& onElsewhere = elsewhere.Add<RegroupCounter>();
+  // Told from within a notice, another regroup is heard too.
+  onRoot.onRegrouped = [&] { elsewhere.SetLayer(elsewhere.Layer() + 1); };
+
+  root.SetParent(elsewhere);
+  EXPECT_EQ(onRoot.heard, 1);
+  EXPECT_EQ(onDeep.heard, 1) << "deep in a branch that is switched off";
+  EXPECT_EQ(onElsewhere.heard, 1);
+
+  // Those that stopped hearing go, and hearers come, on objects that have none left.
+  for (Object* object : {&root, &middle, &deep}) object->Require<Recorder>().Destroy();
+  onDeep.Destroy();
+  RunFrames(1);
+  auto& addedDeep = deep.Add<RegroupCounter>();
+  auto& addedMiddle = middle.Add<RegroupCounter>();
+  root.SetParent(nullptr);
+  EXPECT_EQ(onRoot.heard, 2);
+  EXPECT_EQ(addedDeep.heard, 1);
+  EXPECT_EQ(addedMiddle.heard, 1);
+
+  // A copy hears, as a new component does, and so does a layer's own object.
+  Object& copy = root.Copy();
+  auto& copiedDeep = copy.Child("middle/deep").Require<RegroupCounter>();
+  copiedDeep.heard = 0;
+  copy.SetParent(elsewhere);
+  EXPECT_EQ(copiedDeep.heard, 1);
+  deep.SetLayer(3);
+  EXPECT_EQ(addedDeep.heard, 2);
+  EXPECT_EQ(addedMiddle.heard, 1);
+}
+
 TEST_F(LifeCycleTest, ANewParentKeepsThePlaceInTheWorld) {
   Object& parent =
       Object::Spawn("parent").SetPosition({5, 0, 0}).SetRotation(Euler(0, 0, -90)).SetLocalScale(2);

@@ -137,6 +137,7 @@ void LifeCycle::DestroyNow(Component& component) {
   Object& owner = *component._owner;
   if (owner._active) Use<ObjectIndex>().Remove(component);
   if (component.HearsMoves()) --owner._movesHeard;
+  if (component.HearsRegroups()) --owner._regroupsHeard;
   std::erase_if(owner._components, [&](const auto& other) { return other.get() == &component; });
   ++Object::_componentChanges;
 }
